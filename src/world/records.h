@@ -1,0 +1,222 @@
+// The game's records: the map square, unit, city and player, and the rule records read from
+// the rule files. Plain data; the operations that keep them consistent live in world.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace skyring {
+
+// Square building codes.
+enum BuildingCode : uint8_t {
+    BuildingNone = 0,
+    BuildingCity = 1,
+    BuildingField = 2,
+    BuildingRoad = 3,
+    BuildingFieldRoad = 4,
+    FirstSquareBuilding = 5,
+    LastSquareBuilding = 248,
+    FirstSpecialObject = 249,
+    BuildingSkyringGate = 249,
+};
+
+// Unit-type special codes.
+enum UnitSpecial : uint8_t {
+    SpecialBuilder = 1,
+    SpecialNuclearBomb = 6,
+};
+
+// Map square.
+struct udaje {
+    uint8_t Terrain = 0;
+    uint8_t SurfaceOwner = 0;
+    uint8_t Building = 0;
+    uint8_t Reserved = 0;
+    uint8_t BuildingOwner = 0;
+    uint16_t Pollution = 0;
+    uint16_t PollutionInflow = 0;
+    uint8_t Visibility = 0;
+    std::vector<uint32_t> UnitsHere;
+};
+
+// One pending order of a computer unit; Kind 0 is an empty entry.
+struct TaskEntry {
+    uint8_t Kind = 0;
+    uint16_t Sequence = 0;
+    int32_t ParamA = 0;
+    int32_t ParamB = 0;
+};
+
+// Unit. Live when Owner and Health are both non-zero.
+struct jednotka {
+    int32_t X = 0;
+    int32_t ReservedA = 0;
+    int32_t Y = 0;
+    int32_t ReservedB = 0;
+    uint16_t Owner = 0;
+    uint16_t Type = 0;
+    uint16_t Health = 0;
+    uint16_t Moves = 0;
+    uint16_t Role = 0;
+    std::vector<TaskEntry> Tasks;
+
+    bool IsLive() const { return Owner != 0 && Health != 0; }
+};
+
+struct QueueEntry {
+    int32_t Item = 0;
+    uint8_t ItemKind = 0;  // 1 unit type, 2 city building type
+};
+
+enum QueueItemKind : uint8_t { QueueUnit = 1, QueueBuilding = 2 };
+
+// City. Arrays are indexed from 1 as the rules count them; index 0 is unused.
+struct mesto {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Owner = 0;
+    int32_t Size = 0;
+    int32_t Number = 0;
+    std::array<int64_t, 5> Store{};       // [1..4] food, work, plutonium, Vardium
+    std::array<int64_t, 5> Invested{};    // [1..4]
+    std::array<uint8_t, 14> Worked{};     // [1..13] work-area slots, 7 = the city square
+    std::array<uint16_t, 4> Specialists{};  // [1..3] money, research, happiness
+    int32_t ProducingUnit = 0;
+    int32_t ProducingBuilding = 0;
+    uint8_t NextUnitRole = 0;
+    std::vector<QueueEntry> Queue;       // entry 0 unused
+    std::vector<uint8_t> Buildings;      // entry 0 unused
+};
+
+struct RelationEntry {
+    uint32_t OtherPlayer = 0;
+    uint16_t Value = 0;
+};
+
+// Player. Player 1 is the human player.
+struct hraciinfo {
+    uint32_t Number = 0;
+    uint16_t Flag = 0;
+    std::string Name;
+    std::string Nation;
+    long double Money = 0;
+    std::array<uint16_t, 11> ResearchLevel{};  // [1..10]; fields 1..8 are used
+    long double ResearchPoints = 0;
+    uint8_t ResearchTarget = 0;
+    uint8_t Aggression = 0;
+    uint16_t Race = 0;
+    uint8_t TechFocus = 0;
+    std::vector<RelationEntry> Relations;  // counted from 0
+};
+
+// ---- Rule records -------------------------------------------------------------------------
+
+struct jednotkainfo {
+    std::string Name;
+    uint16_t Price = 0;
+    uint16_t Attack = 0;
+    uint16_t Defence = 0;
+    uint16_t MaxHealth = 0;
+    uint16_t MaxMoves = 0;
+    std::array<int32_t, 7> Cost{};  // [1..6] food, work, plutonium, Vardium, science, happiness
+    uint8_t Spare = 0;
+    uint8_t ReqField1 = 0;
+    uint8_t ReqField2 = 0;
+    uint16_t ReqLevel1 = 0;
+    uint16_t ReqLevel2 = 0;
+    std::string Description;
+    std::array<uint8_t, 11> Specials{};  // [1..10]
+
+    bool HasSpecial(uint8_t code) const {
+        for (int i = 1; i <= 10; ++i)
+            if (Specials[i] == code) return true;
+        return false;
+    }
+};
+
+struct povrchudaje {
+    std::string Name;
+    int32_t Spare1 = 0;
+    uint8_t GenerationWeight = 0;
+    std::array<int32_t, 5> Yield{};      // [1..4]
+    std::array<uint8_t, 5> MoveClass{};  // [1..4]
+    std::array<uint8_t, 8> Spare2{};     // [1..7]
+};
+
+struct budovymesta {
+    std::string Name;
+    uint16_t Spare = 0;
+    uint8_t Effect = 0;
+    uint16_t Production = 0;
+    uint16_t Upkeep = 0;
+    uint32_t WorkCost = 0;
+    int32_t Pollution = 0;
+    uint8_t ReqField1 = 0;
+    uint8_t ReqField2 = 0;
+    uint16_t ReqLevel1 = 0;
+    uint16_t ReqLevel2 = 0;
+};
+
+struct skupina {
+    std::string Name;
+    std::array<uint16_t, 9> StartLevels{};  // [1..8]
+    std::vector<uint16_t> AllowedUnits;     // entry 0 unused
+};
+
+struct technologie {
+    std::string Name;
+    int32_t Cost = 0;
+};
+
+struct BuildingSite {
+    uint8_t SiteBuilding = 0;
+    uint8_t SiteTerrain = 0;
+};
+
+struct SpecialBuildingEntry {
+    uint8_t SpecialBuilding = 0;
+    uint8_t SpecialValue = 0;
+};
+
+struct ProductionEntry {
+    uint8_t Code1 = 0;
+    uint8_t Code2 = 0;
+    int32_t Amount = 0;
+    uint8_t Code3 = 0;
+};
+
+// The research fields, numbered as the rules number them.
+enum ResearchField : uint8_t {
+    FieldInfantry = 1,
+    FieldTanks = 2,
+    FieldAirForce = 3,
+    FieldNavy = 4,
+    FieldSpace = 5,
+    FieldBuildings = 6,
+    FieldSkyring = 7,
+    FieldMassDestruction = 8,
+};
+constexpr int ResearchFieldCount = 8;
+
+// All rule tables. Every table has its empty entry 0 once loaded; filled once at start-up.
+struct RuleSet {
+    std::vector<jednotkainfo> UnitTypes;
+    std::vector<povrchudaje> TerrainTypes;
+    std::vector<budovymesta> CityBuildingTypes;
+    std::vector<skupina> MilitaryGroups;
+    std::array<std::vector<technologie>, 9> TechLevels;  // [1..8]
+    std::vector<std::string> BuildingNames;
+    std::vector<uint32_t> BuildingPrices;
+    std::vector<BuildingSite> BuildingSites;
+    std::vector<SpecialBuildingEntry> SpecialBuildings;
+    std::vector<ProductionEntry> ProductionEntries;
+    std::vector<uint16_t> PollutionLimits;
+    std::vector<int32_t> PollutionOutputs;
+
+    // Number of real entries (entry 0 excluded); 0 for a table not yet read.
+    static int Count(const auto& table) { return table.empty() ? 0 : int(table.size()) - 1; }
+};
+
+}  // namespace skyring

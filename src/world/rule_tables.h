@@ -1,0 +1,24 @@
+// Reading the twelve rule files of "Data/Game data/" into the rule tables.
+#pragma once
+
+#include <string>
+
+#include "world/records.h"
+
+namespace skyring {
+
+struct RuleLoadResult {
+    bool Complete = false;     // all twelve files were read
+    std::string FailedFile;    // the file that stopped the loading, when not complete
+    std::string Error;         // the message naming file and line
+};
+
+// Reads the files in their fixed order from root + "/Data/Game data/", appending to `rules`
+// (which should be empty), and rewrites the special-building file as the game always has.
+// Stops at the first failing file: the tables read so far stay.
+RuleLoadResult LoadRuleTables(RuleSet& rules, const std::string& root);
+
+// The rule file names, in reading order.
+extern const char* const RuleFileNames[12];
+
+}  // namespace skyring

@@ -1,0 +1,67 @@
+// The engine's one way to reach the person: message boxes, questions, the information window,
+// the combat window and the map screen's timer and minimap. The game implements it with real
+// modal windows (the call returns when the window is closed); the headless tool and the tests
+// with the recorder below.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace skyring {
+
+struct GameWorld;
+
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    virtual void Message(const std::string& text) = 0;   // information box, OK
+    virtual void Warning(const std::string& text) = 0;   // warning box, OK
+    virtual void Error(const std::string& text) = 0;     // the general error handler's box
+    virtual bool Ask(const std::string& text) = 0;       // Yes/No; true = Yes
+    virtual void ShowInformation(int picture, const std::string& text) = 0;  // illustration + text, OK
+
+    // A fight that involves player 1: world.Combat holds attacker and defender. Returns when
+    // the window is closed; the fight itself is fought to its end either way.
+    virtual void OpenCombat(GameWorld& world) = 0;
+
+    virtual void SetMapTimer(bool enabled) {}
+    virtual void SetMapTimerInterval(int milliseconds) {}
+    virtual void RedrawMinimap(int width, int height) {}
+    virtual void RefreshSquareWindow() {}
+};
+
+// Keeps every message as one line ("INFO: text", "WARNING: ...", "ERROR: ...", "ASK: ...",
+// "INFORMATION <picture>: ...", "COMBAT <attacker> <defender>") and answers questions with a
+// configured answer. OpenCombat only records; the play rules offer a recorder that fights at once.
+class RecordingUserInterface : public UserInterface {
+public:
+    void Message(const std::string& text) override { Lines.push_back("INFO: " + text); }
+    void Warning(const std::string& text) override { Lines.push_back("WARNING: " + text); }
+    void Error(const std::string& text) override { Lines.push_back("ERROR: " + text); }
+    bool Ask(const std::string& text) override {
+        Lines.push_back("ASK: " + text);
+        return Answer;
+    }
+    void ShowInformation(int picture, const std::string& text) override {
+        Lines.push_back("INFORMATION " + std::to_string(picture) + ": " + text);
+    }
+    void OpenCombat(GameWorld& world) override;
+    void SetMapTimer(bool enabled) override { MapTimerEnabled = enabled; }
+    void SetMapTimerInterval(int milliseconds) override { MapTimerInterval = milliseconds; }
+    void RedrawMinimap(int, int) override { ++MinimapRedraws; }
+
+    bool Contains(const std::string& fragment) const {
+        for (const auto& line : Lines)
+            if (line.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+
+    std::vector<std::string> Lines;
+    bool Answer = true;
+    bool MapTimerEnabled = true;
+    int MapTimerInterval = 0;
+    int MinimapRedraws = 0;
+};
+
+}  // namespace skyring
