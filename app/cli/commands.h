@@ -1,0 +1,54 @@
+// The headless tool's commands. Each lives in its own file; main.cpp only dispatches.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "world/world.h"
+
+namespace skyring::cli {
+
+// Options as given: "--size 40 30" becomes Options["size"] = {"40", "30"}; a bare word
+// (such as the folder of "replay") goes to Positional.
+struct Args {
+    std::map<std::string, std::vector<std::string>> Options;
+    std::vector<std::string> Positional;
+
+    bool Has(const std::string& name) const { return Options.count(name) > 0; }
+    // The option's i-th value, or nullopt when absent; throws UsageError when not a number.
+    std::optional<long long> Number(const std::string& name, size_t i = 0) const;
+    std::optional<std::string> Text(const std::string& name, size_t i = 0) const;
+    std::string Required(const std::string& name) const;  // throws UsageError when absent
+};
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Every message box of the engine becomes one line on stderr; questions answer "yes".
+class StderrUserInterface : public RecordingUserInterface {
+public:
+    void Message(const std::string& text) override;
+    void Warning(const std::string& text) override;
+    void Error(const std::string& text) override;
+    bool Ask(const std::string& text) override;
+    void ShowInformation(int picture, const std::string& text) override;
+};
+
+// Sets up a world as the game does at start: the settings (--settings FILE, else
+// nastaveni.vlk in the root, else defaults), the rule set from --root (default "."), and the
+// random generator (--seed N: seeded mode; otherwise from the clock). Throws UsageError with a
+// one-line reason when the rule set cannot be read.
+void PrepareWorld(GameWorld& world, const Args& args);
+std::string RootFolder(const Args& args);
+
+int RunRules(const Args& args);
+int RunNew(const Args& args);
+int RunTurn(const Args& args);
+int RunKeys(const Args& args);
+int RunReplay(const Args& args);
+int RunBench(const Args& args);
+
+}  // namespace skyring::cli

@@ -1,0 +1,17 @@
+// Commands whose engine parts are not in yet. Each moves to a file of its own when it lands.
+#include "app/cli/commands.h"
+
+namespace skyring::cli {
+
+namespace {
+int NotYet(const char* name) { throw UsageError(std::string("\"") + name + "\" is not available in this build"); }
+}  // namespace
+
+int RunRules(const Args&) { return NotYet("rules"); }
+int RunNew(const Args&) { return NotYet("new"); }
+int RunTurn(const Args&) { return NotYet("turn"); }
+int RunKeys(const Args&) { return NotYet("keys"); }
+int RunReplay(const Args&) { return NotYet("replay"); }
+int RunBench(const Args&) { return NotYet("bench"); }
+
+}  // namespace skyring::cli

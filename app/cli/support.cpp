@@ -1,0 +1,81 @@
+// What every command shares: reading options, the stderr message recorder, preparing a world.
+#include <cstdio>
+#include <filesystem>
+
+#include "app/cli/commands.h"
+#include "setup/settings_file.h"
+#include "world/rule_tables.h"
+
+namespace skyring::cli {
+
+std::optional<std::string> Args::Text(const std::string& name, size_t i) const {
+    auto it = Options.find(name);
+    if (it == Options.end()) return std::nullopt;
+    if (i >= it->second.size()) throw UsageError("--" + name + " needs a value");
+    return it->second[i];
+}
+
+std::optional<long long> Args::Number(const std::string& name, size_t i) const {
+    auto text = Text(name, i);
+    if (!text) return std::nullopt;
+    try {
+        size_t used = 0;
+        long long value = std::stoll(*text, &used);
+        if (used == text->size()) return value;
+    } catch (const std::exception&) {
+    }
+    throw UsageError("--" + name + " expects a whole number, not \"" + *text + "\"");
+}
+
+std::string Args::Required(const std::string& name) const {
+    auto text = Text(name);
+    if (!text) throw UsageError("--" + name + " is required");
+    return *text;
+}
+
+void StderrUserInterface::Message(const std::string& text) {
+    RecordingUserInterface::Message(text);
+    std::fprintf(stderr, "%s\n", Lines.back().c_str());
+}
+void StderrUserInterface::Warning(const std::string& text) {
+    RecordingUserInterface::Warning(text);
+    std::fprintf(stderr, "%s\n", Lines.back().c_str());
+}
+void StderrUserInterface::Error(const std::string& text) {
+    RecordingUserInterface::Error(text);
+    std::fprintf(stderr, "%s\n", Lines.back().c_str());
+}
+bool StderrUserInterface::Ask(const std::string& text) {
+    bool answer = RecordingUserInterface::Ask(text);
+    std::fprintf(stderr, "%s\n", Lines.back().c_str());
+    return answer;
+}
+void StderrUserInterface::ShowInformation(int picture, const std::string& text) {
+    RecordingUserInterface::ShowInformation(picture, text);
+    std::fprintf(stderr, "%s\n", Lines.back().c_str());
+}
+
+std::string RootFolder(const Args& args) { return args.Text("root").value_or("."); }
+
+void PrepareWorld(GameWorld& world, const Args& args) {
+    const std::string root = RootFolder(args);
+    if (auto settings = args.Text("settings")) {
+        world.Options = LoadSettings(*settings);
+    } else if (std::filesystem::exists(root + "/nastaveni.vlk")) {
+        world.Options = LoadSettings(root + "/nastaveni.vlk");
+    } else {
+        world.Options = Settings::Defaults();
+    }
+    if (auto seed = args.Number("seed"))
+        world.Rng.Seed(uint64_t(*seed));
+    else
+        world.Rng.SeedFromClock();
+    RuleLoadResult result = LoadRuleTables(world.Rules, root);
+    if (!result.Complete) throw UsageError("the rule set could not be read: " + result.Error);
+    world.MapSizeX = world.MapSizeY = 0;
+    AllocateMap(world);
+    world.Players.resize(2);
+    world.CurrentPlayer = 1;
+}
+
+}  // namespace skyring::cli
