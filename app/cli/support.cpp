@@ -71,6 +71,8 @@ void PrepareWorld(GameWorld& world, const Args& args) {
     else
         world.Rng.SeedFromClock();
     RuleLoadResult result = LoadRuleTables(world.Rules, root);
+    world.RulesComplete = result.Complete;
+    world.RulesFailure = result.FailedFile;
     if (!result.Complete) throw UsageError("the rule set could not be read: " + result.Error);
     world.MapSizeX = world.MapSizeY = 0;
     AllocateMap(world);

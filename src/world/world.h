@@ -81,6 +81,10 @@ struct GameWorld : GameState {
     Settings Options = Settings::Defaults();
     RandomGenerator Rng;
     AssetCounts Assets;
+    // Whether the rule set was read completely; a new game or a load is refused otherwise,
+    // naming the file that failed (RulesFailure).
+    bool RulesComplete = false;
+    std::string RulesFailure;
     UserInterface* Ui = &silent_;
 
     GameWorld() = default;
