@@ -1,0 +1,130 @@
+// Builder orders and the one routine that writes a building code onto a square.
+#include "play/builder.h"
+
+#include <cmath>
+
+#include "play/movement.h"
+
+namespace skyring {
+
+namespace {
+
+// A builder of the current player on (x, y) with a movement point left; the current unit is
+// preferred when it is one, so the unit the player chose pays.
+int FindBuilder(const GameWorld& world, int x, int y) {
+    auto qualifies = [&](int u) {
+        if (u < 1 || u >= int(world.Units.size())) return false;
+        const jednotka& unit = world.Units[u];
+        return unit.X == x && unit.Y == y && unit.Moves > 0 && unit.Health > 0 && unit.Type > 0 &&
+               unit.Owner == world.CurrentPlayer && world.ValidUnitType(unit.Type) &&
+               world.TypeOf(unit).HasSpecial(SpecialBuilder);
+    };
+    if (qualifies(world.CurrentUnit)) return world.CurrentUnit;
+    for (int u = 1; u < int(world.Units.size()); ++u)
+        if (qualifies(u)) return u;
+    return 0;
+}
+
+bool TerrainAllows(const GameWorld& world, int code, int terrain) {
+    const auto& sites = world.Rules.BuildingSites;
+    for (size_t i = 1; i < sites.size(); ++i)
+        if (sites[i].SiteBuilding == code && sites[i].SiteTerrain == terrain) return true;
+    return false;
+}
+
+bool SelectedOnMap(const GameWorld& world) { return world.OnMap(world.SelectedX, world.SelectedY); }
+
+}  // namespace
+
+bool BuildOnSquare(GameWorld& world, int b1, int b2, int b3, int newCode, int owner) {
+    if (!SelectedOnMap(world)) return false;
+    const int x = world.SelectedX, y = world.SelectedY;
+    udaje& square = world.Map[x][y];
+    bool built = false;
+    if (square.SurfaceOwner != 0 && (square.SurfaceOwner != world.CurrentPlayer || newCode == BuildingCity)) {
+        world.UI().Message(
+            "Na tomto povrchu uz pracuji delnici z nejakeho mesta, nejdrive delniky odvolejte-pokud se jedna o vase "
+            "delniky");
+    } else if (const int builder = FindBuilder(world, x, y); builder == 0) {
+        world.UI().Message(
+            "Na tomto ctverci neni zadna jednotka se schopnosti Stavitel a s alespon jednim volnym pohybovym bodem v "
+            "tomto kole");
+    } else if (square.Building == b1 || square.Building == b2 || square.Building == b3) {
+        world.UI().Message("Na tomto povrchu jiz tato budova stoji");
+    } else if (!TerrainAllows(world, newCode, square.Terrain)) {
+        world.UI().Message("Nevhodny povrch pro tuto budovu");
+    } else {
+        square.Building = uint8_t(newCode);
+        square.BuildingOwner = uint8_t(owner);
+        SpendUnitMovementPoint(world, builder);
+        if (newCode == BuildingCity) {
+            CreateCity(world, x, y, world.CurrentPlayer);
+            KillUnit(world, builder);
+            world.CurrentUnit = 0;
+            SelectNextUnit(world, 3, 15);
+        }
+        built = true;
+    }
+    world.UI().RefreshSquareWindow();
+    return built;
+}
+
+bool FoundCity(GameWorld& world) {
+    if (!SelectedOnMap(world)) return false;
+    const int x = world.SelectedX, y = world.SelectedY;
+    bool tooClose = world.Map[x][y].Building == BuildingSkyringGate;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if ((dx != 0 || dy != 0) && world.OnMap(x + dx, y + dy) &&
+                world.Map[x + dx][y + dy].Building == BuildingCity)
+                tooClose = true;
+    if (tooClose) {
+        world.UI().Message("Nelze stavet takto blizko jinemu mestu");
+        return false;
+    }
+    return BuildOnSquare(world, 1, 1, 1, BuildingCity, 1);
+}
+
+bool BuildField(GameWorld& world) {
+    if (!SelectedOnMap(world)) return false;
+    const int code = world.Map[world.SelectedX][world.SelectedY].Building;
+    if (code == BuildingRoad) return BuildOnSquare(world, 1, 1, 4, BuildingFieldRoad, 1);
+    if (code < FirstSpecialObject) return BuildOnSquare(world, 1, 2, 4, BuildingField, 1);
+    return false;
+}
+
+bool BuildRoad(GameWorld& world) {
+    if (!SelectedOnMap(world)) return false;
+    const int code = world.Map[world.SelectedX][world.SelectedY].Building;
+    if (code == BuildingField) return BuildOnSquare(world, 1, 1, 4, BuildingFieldRoad, 1);
+    if (code < FirstSpecialObject) return BuildOnSquare(world, 1, 3, 4, BuildingRoad, 1);
+    return false;
+}
+
+SquareBuildingTexts DescribeSquareBuilding(const GameWorld& world) {
+    SquareBuildingTexts texts;
+    const long double money = world.Players.size() > 1 ? world.Players[1].Money : 0;
+    texts.Money = "Vaše hotovost : " + std::to_string(std::llrint(money));
+    if (!SelectedOnMap(world)) return texts;
+    const udaje& square = world.Map[world.SelectedX][world.SelectedY];
+    const RuleSet& rules = world.Rules;
+    texts.Owner = "Majitel : " + std::to_string(square.SurfaceOwner);
+    texts.Building = "Budova : " + std::to_string(square.Building);
+    const int code = square.Building;
+    if (code >= BuildingCity && code <= LastSquareBuilding) {
+        texts.HasBuildingDetails = true;
+        if (code < int(rules.BuildingNames.size())) texts.Name = rules.BuildingNames[code];
+        const uint32_t price = code < int(rules.BuildingPrices.size()) ? rules.BuildingPrices[code] : 0;
+        texts.SalePrice = "Prodejni cena : " + std::to_string(price / 2);
+        const int32_t output = code < int(rules.PollutionOutputs.size()) ? rules.PollutionOutputs[code] : 0;
+        texts.PollutionOutput = "Produkce znecisteni : " + std::to_string(output);
+        const uint16_t limit = code < int(rules.PollutionLimits.size()) ? rules.PollutionLimits[code] : 0;
+        texts.PollutionLimit = "Maximální povolené znečištění : " + std::to_string(limit);
+        texts.Picture = code;
+    }
+    for (size_t i = 1; i < rules.SpecialBuildings.size(); ++i)
+        if (rules.SpecialBuildings[i].SpecialBuilding == code && square.SurfaceOwner == 1) texts.ShowNameAndPrice = true;
+    return texts;
+}
+
+}  // namespace skyring

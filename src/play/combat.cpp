@@ -1,0 +1,152 @@
+// The combat window's rules: texts, gauges, buttons and the round.
+#include "play/combat.h"
+
+#include <cmath>
+
+#include "play/diplomacy.h"
+#include "play/movement.h"
+#include "play/nuclear.h"
+
+namespace skyring {
+
+namespace {
+
+bool IsLiveUnit(const GameWorld& world, int u) {
+    return u >= 1 && u < int(world.Units.size()) && world.Units[u].IsLive() && world.ValidUnitType(world.Units[u].Type);
+}
+
+void DescribeSide(GameWorld& world, int unit, const char* playerCaption, const char* bonus, CombatSide& side) {
+    side = CombatSide{};
+    side.Unit = unit;
+    side.Bonus = bonus;
+    if (unit < 1 || unit >= int(world.Units.size())) return;
+    const jednotka& u = world.Units[unit];
+    const bool known = world.ValidUnitType(u.Type);
+    const jednotkainfo empty;
+    const jednotkainfo& type = known ? world.TypeOf(u) : empty;
+    side.Picture = u.Type;
+    side.Attack = "Útok : " + std::to_string(type.Attack);
+    side.Defence = "Obrana : " + std::to_string(type.Defence);
+    side.Health = "Zdraví : " + std::to_string(u.Health);
+    side.Player = std::string(playerCaption) + std::to_string(u.Owner);
+    side.Gauge = HealthPercent(u.Health, type.MaxHealth);
+    side.Colour = GaugeColourFor(side.Gauge);
+}
+
+}  // namespace
+
+int HealthPercent(int health, int maxHealth) {
+    if (maxHealth <= 0) return 0;
+    return int(std::nearbyint(double(health) / double(maxHealth) * 100.0));
+}
+
+GaugeColour GaugeColourFor(int percent) {
+    GaugeColour colour = GaugeColour::Blue;
+    if (percent <= 100) colour = GaugeColour::Blue;
+    if (percent <= 80) colour = GaugeColour::Green;
+    if (percent < 50) colour = GaugeColour::Yellow;
+    if (percent <= 20) colour = GaugeColour::Red;
+    return colour;
+}
+
+void DescribeCombat(GameWorld& world, CombatWindow& window) {
+    DescribeSide(world, world.Combat.Attacker, "Útočí hráč : ", "Bonus k útoku : 50%", window.Attacker);
+    DescribeSide(world, world.Combat.Defender, "Brání se hráč : ", "Bonus k obraně : 0%", window.Defender);
+}
+
+CombatWindow OpenCombatWindow(GameWorld& world) {
+    CombatWindow window;
+    world.UI().SetMapTimer(false);
+    const int attacker = world.Combat.Attacker;
+    if (attacker >= 1 && attacker < int(world.Units.size()) && world.Units[attacker].Owner != 1)
+        window.CancelVisible = false;  // the human cannot decline a computer player's attack
+    window.AttackVisible = false;
+    window.NuclearVisible = false;
+    if (attacker > 0) {
+        window.NuclearVisible = HasSpecialCode(world, attacker, SpecialNuclearBomb);
+        window.AttackVisible = !window.NuclearVisible;
+    }
+    DescribeCombat(world, window);
+    return window;
+}
+
+void PressCombatAttack(GameWorld& world, CombatWindow& window) {
+    CapUnitRelationAtWar(world, world.Combat.Attacker, world.Combat.Defender);
+    CapUnitRelationAtWar(world, world.Combat.Defender, world.Combat.Attacker);
+}
+
+void ShowCombatRoundButtons(CombatWindow& window) {
+    window.AttackVisible = false;
+    window.CancelVisible = false;
+    window.OkVisible = true;
+}
+
+void CloseCombatWindow(GameWorld& world, CombatWindow& window) {
+    window.AttackVisible = true;
+    window.CancelVisible = true;
+    window.OkVisible = false;
+    world.UI().SetMapTimer(true);
+}
+
+void PressCombatNuclearAttack(GameWorld& world, CombatWindow& window) {
+    const int defender = world.Combat.Defender;
+    world.Combat.BombUnit = defender;
+    int x = 0, y = 0;
+    if (defender >= 1 && defender < int(world.Units.size())) {
+        x = world.Units[defender].X;
+        y = world.Units[defender].Y;
+    }
+    world.UI().ShowInformation(4, "Atomova bomba aktivovana na pozici X:" + std::to_string(x) + " Y:" + std::to_string(y));
+    ArmNuclearBomb(world, 1);
+    world.UI().SetMapTimer(true);
+}
+
+CombatHits DrawCombatHits(GameWorld& world, const jednotkainfo& attackerType, const jednotkainfo& defenderType) {
+    // The three attack modes of the window all use factor 1.0; they do not change the fight.
+    const double attackFactor = 1.0, defenceFactor = 1.0;
+    CombatHits hits;
+    const double r1 = double(world.Rng.Next(100) + 1);
+    hits.OnAttacker = r1 / 100.0 * (double(defenderType.Defence) + 1.0) * defenceFactor;
+    const double r2 = double(world.Rng.Next(100) + 1);
+    hits.OnDefender = r2 / 100.0 * (double(attackerType.Attack) + 1.0) * attackFactor;
+    return hits;
+}
+
+bool CombatRound(GameWorld& world) {
+    const int a = world.Combat.Attacker;
+    const int d = world.Combat.Defender;
+    // A fight whose units are gone (or never were) is over; nobody is killed twice.
+    if (!IsLiveUnit(world, a) || !IsLiveUnit(world, d)) return true;
+    world.Rng.ReseedFromClock();
+    jednotka& attacker = world.Units[a];
+    jednotka& defender = world.Units[d];
+    double A = attacker.Health;
+    double D = defender.Health;
+    const CombatHits hits = DrawCombatHits(world, world.TypeOf(attacker), world.TypeOf(defender));
+    D -= hits.OnDefender;
+    // Why the rounded value decides: health is stored as a whole number, and a defender left
+    // with less than half a point is dead; it must not strike back from the grave.
+    if (std::nearbyint(D) > 0) A -= hits.OnAttacker;
+    if (A < 0) A = 0;
+    if (D < 0) D = 0;
+    attacker.Health = uint16_t(std::nearbyint(A));
+    defender.Health = uint16_t(std::nearbyint(D));
+
+    const bool attackerDied = attacker.Health == 0;
+    const bool defenderDied = defender.Health == 0;
+    const bool humanAttackerDied = attackerDied && attacker.Owner == 1;
+    if (attackerDied) KillUnit(world, a);
+    if (defenderDied) {
+        const int owner = defender.Owner;
+        const int aggression = owner >= 1 && owner < int(world.Players.size()) ? world.Players[owner].Aggression : 0;
+        ChangeUnitRelation(world, d, a, -aggression);
+        KillUnit(world, d);
+    }
+    if (humanAttackerDied) {
+        world.CurrentUnit = 0;
+        SelectNextUnit(world, 3, 15);
+    }
+    return attackerDied || defenderDied;
+}
+
+}  // namespace skyring

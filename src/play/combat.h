@@ -1,0 +1,73 @@
+// A fight between two units as the combat window ("Souboj") runs it: the texts and gauges the
+// window draws, its buttons, and one round of the fight that the window's 50 ms timer calls
+// until a unit dies. world.Combat holds attacker and defender.
+#pragma once
+
+#include <string>
+
+#include "world/world.h"
+
+namespace skyring {
+
+enum class GaugeColour { Blue, Green, Yellow, Red };
+
+// Health as a rounded percentage of the type's MaxHealth (0 for a type without health).
+int HealthPercent(int health, int maxHealth);
+// The gauge colour rule, applied in order so that the last matching line wins:
+// <= 100 blue, <= 80 green, < 50 yellow, <= 20 red.
+GaugeColour GaugeColourFor(int percent);
+
+// One side of the window.
+struct CombatSide {
+    int Unit = 0;
+    int Picture = 0;        // the unit picture is indexed by unit type
+    std::string Attack;     // "Útok : " + attack
+    std::string Defence;    // "Obrana : " + defence
+    std::string Health;     // "Zdraví : " + health
+    std::string Player;     // "Útočí hráč : " / "Brání se hráč : " + owner
+    std::string Bonus;      // the fixed bonus label
+    int Gauge = 0;
+    GaugeColour Colour = GaugeColour::Blue;
+};
+
+// What the window shows: both sides and which buttons are visible.
+struct CombatWindow {
+    CombatSide Attacker;
+    CombatSide Defender;
+    bool AttackVisible = true;   // "Útok"
+    bool CancelVisible = true;   // "Storno"
+    bool OkVisible = false;      // "OK"
+    bool NuclearVisible = false; // "Atomový útok"
+};
+
+// Fills both sides from the units in world.Combat (after every round too).
+void DescribeCombat(GameWorld& world, CombatWindow& window);
+
+// FormCreate: stops the map timer, chooses the buttons ("Atomový útok" for a bomb, else
+// "Útok"; no "Storno" when a computer player attacks) and describes both sides.
+CombatWindow OpenCombatWindow(GameWorld& world);
+// "Útok": both players' relations toward each other are capped at war. The caller then runs
+// CombatRound every 50 ms until it returns true.
+void PressCombatAttack(GameWorld& world, CombatWindow& window);
+// After each round the window offers only "OK".
+void ShowCombatRoundButtons(CombatWindow& window);
+// "Storno" and "OK": close the window (the map timer runs again). A fight already started
+// goes on to its end.
+void CloseCombatWindow(GameWorld& world, CombatWindow& window);
+// "Atomový útok": the bomb goes off on the defender's square; closes the window.
+void PressCombatNuclearAttack(GameWorld& world, CombatWindow& window);
+
+// The two hits of one exchange, drawn r1 (the blow on the attacker) before r2 (on the
+// defender): r / 100 x (strength + 1). Shared with the computer players' own fights.
+struct CombatHits {
+    double OnAttacker = 0;
+    double OnDefender = 0;
+};
+CombatHits DrawCombatHits(GameWorld& world, const jednotkainfo& attackerType, const jednotkainfo& defenderType);
+
+// One round: re-seeds the generator, exchanges blows (the defender strikes back only when it
+// survives), stores the healths rounded halves-to-even, kills the dead and reports the kill to
+// diplomacy. Returns true when the fight has ended (a unit died, or there is no fight).
+bool CombatRound(GameWorld& world);
+
+}  // namespace skyring

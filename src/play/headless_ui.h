@@ -1,0 +1,28 @@
+// The user interface of the headless tool and the tests: the recorder, with a combat window
+// that fights at once. A fight is fought exactly as the window does it ("Útok", then rounds
+// until a unit dies; a bomb presses "Atomový útok") and leaves one line:
+// "COMBAT <attacker> <defender>: <outcome>". Lines can be echoed to a stream as they come.
+#pragma once
+
+#include <cstdio>
+
+#include "world/user_interface.h"
+
+namespace skyring {
+
+class HeadlessUserInterface : public RecordingUserInterface {
+public:
+    void Message(const std::string& text) override;
+    void Warning(const std::string& text) override;
+    void Error(const std::string& text) override;
+    bool Ask(const std::string& text) override;
+    void ShowInformation(int picture, const std::string& text) override;
+    void OpenCombat(GameWorld& world) override;
+
+    std::FILE* Echo = nullptr;  // e.g. stderr; nullptr keeps the lines only
+
+private:
+    void EchoLast();
+};
+
+}  // namespace skyring

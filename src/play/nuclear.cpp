@@ -1,0 +1,110 @@
+// The nuclear bomb: arming, the explosion's frames and the blast.
+#include "play/nuclear.h"
+
+#include <algorithm>
+
+#include "play/movement.h"
+#include "turn/city_economy.h"
+
+namespace skyring {
+
+namespace {
+
+bool IsUnit(const GameWorld& world, int64_t u) { return u >= 1 && u < int64_t(world.Units.size()); }
+
+// Shrinks the city until nothing is left of it and takes it from its owner.
+void DestroyCity(GameWorld& world, int city) {
+    mesto& c = world.Cities[city];
+    if (c.Owner == 0 && c.Size == 0) return;  // a record destroyed before
+    while (world.Cities[city].Size > 0) {
+        const int before = world.Cities[city].Size;
+        ShrinkCity(world, city);
+        if (world.Cities[city].Size >= before) break;  // never loop on a city that will not shrink
+    }
+    mesto& gone = world.Cities[city];
+    gone.Owner = 0;
+    if (world.Options.On(SwitchImportantMoments))
+        world.UI().ShowInformation(6, "Město na pozici X:" + std::to_string(gone.X) + " Y:" + std::to_string(gone.Y) +
+                                          " bylo zničeno jadernou zbraní...");
+}
+
+void BlastSquare(GameWorld& world, int x, int y) {
+    udaje& square = world.Map[x][y];
+    square.Pollution = 65535;
+    // KillUnit writes into this list; walk a copy.
+    const std::vector<uint32_t> listed = square.UnitsHere;
+    for (uint32_t entry : listed) {
+        if (entry == 0) continue;
+        if (entry < world.Units.size() && world.Units[entry].IsLive()) {
+            KillUnit(world, int32_t(entry));
+        }
+    }
+    // Entries of units that were already dead (or never existed) go too.
+    std::fill(square.UnitsHere.begin(), square.UnitsHere.end(), 0u);
+    if (square.Building == BuildingCity) {
+        for (int c = 1; c < int(world.Cities.size()); ++c)
+            if (world.Cities[c].X == x && world.Cities[c].Y == y) DestroyCity(world, c);
+    }
+    if (square.Building >= BuildingCity && square.Building <= LastSquareBuilding) square.Building = BuildingNone;
+}
+
+}  // namespace
+
+void ArmNuclearBomb(GameWorld& world, int mode) {
+    if (mode == 2) world.Combat.Attacker = world.CurrentUnit;
+    if (mode == 1 || mode == 2) {
+        const int attacker = world.Combat.Attacker;
+        if (IsUnit(world, attacker) && world.ValidUnitType(world.Units[attacker].Type) &&
+            world.TypeOf(world.Units[attacker]).HasSpecial(SpecialNuclearBomb)) {
+            world.Combat.ExplosionFrame = 0;
+            world.Combat.ExplosionActive = true;
+            if (world.Options.On(SwitchNuclearMaxDrawing)) world.UI().SetMapTimer(true);
+        }
+    }
+    world.UI().SetMapTimerInterval(ExplosionInterval);
+}
+
+void ExplosionStep(GameWorld& world) {
+    CombatState& combat = world.Combat;
+    if (!combat.ExplosionActive) return;
+    CentreViewOn(world, int(combat.BombUnit));
+    if (combat.ExplosionFrame <= ExplosionFrames - 1) {
+        if (combat.ExplosionFrame > 1) world.UI().SetMapTimerInterval(ExplosionInterval);
+        combat.ExplosionFrame += 1;
+    }
+    if (combat.ExplosionFrame >= ExplosionFrames) DetonateBomb(world);
+}
+
+void DetonateBomb(GameWorld& world) {
+    CombatState& combat = world.Combat;
+    combat.ExplosionFrame = 0;
+    combat.ExplosionActive = false;
+    world.UI().SetMapTimerInterval(world.Options.Numbers[NumberMapTimerInterval]);
+    if (world.Options.On(SwitchNuclearMaxDrawing)) world.UI().SetMapTimer(true);
+    if (!IsUnit(world, combat.BombUnit)) return;  // no bomb unit: nothing to centre the blast on
+
+    const int bx = world.Units[combat.BombUnit].X;
+    const int by = world.Units[combat.BombUnit].Y;
+    if (world.Options.On(SwitchImportantMoments))
+        world.UI().ShowInformation(3, "Atomova bomba bouchla na pozici:" + std::to_string(bx) + "Y:" + std::to_string(by));
+    for (int i = bx - BlastRadius; i <= bx + BlastRadius; ++i)
+        for (int j = by - BlastRadius; j <= by + BlastRadius; ++j)
+            if (world.OnMap(i, j)) BlastSquare(world, i, j);
+
+    int last = 0;
+    for (int u = 1; u < int(world.Units.size()); ++u) {
+        const jednotka& unit = world.Units[u];
+        if (unit.Owner == world.CurrentPlayer && unit.Health > 0 && unit.Moves > 0) last = u;
+    }
+    if (last != 0) {
+        world.CurrentUnit = last;
+        CentreViewOn(world, last);
+    }
+    if (IsUnit(world, world.CurrentUnit) && world.Units[world.CurrentUnit].Health == 0) world.CurrentUnit = 0;
+}
+
+void PlayExplosionToEnd(GameWorld& world) {
+    while (world.Combat.ExplosionActive) ExplosionStep(world);
+}
+
+}  // namespace skyring
