@@ -1,12 +1,91 @@
-// Placeholder until the month's rules land: only the calendar moves.
+// The month's sequence: calendar, movement, every city's economy and production, pollution,
+// tidying the records, player 1's view, research, the random event, the computer players, and
+// handing the game back to player 1.
 #include "turn/end_of_turn.h"
+
+#include <string>
+
+#include "turn/city_economy.h"
+#include "turn/pollution.h"
+#include "turn/production.h"
+#include "turn/raiders.h"
+#include "turn/research.h"
+#include "turn/visibility.h"
 
 namespace skyring {
 
+void RestoreMovementPoints(GameWorld& world) {
+    const auto& types = world.Rules.UnitTypes;
+    const size_t length = world.Units.size();
+    for (size_t i = 1; i < length; ++i) {
+        jednotka& unit = world.Units[i];
+        if (unit.Owner != 0 && unit.Health != 0 && unit.Type != 0 && unit.Type < types.size())
+            unit.Moves = types[unit.Type].MaxMoves;
+    }
+}
+
+int CompactCities(GameWorld& world) {
+    auto& cities = world.Cities;
+    const int length = int(cities.size());
+    int found = 0;
+    for (int c = 1; c < length; ++c) {
+        if (cities[c].Owner == 0 && cities[c].Size == 0) {
+            found = c;
+            break;
+        }
+    }
+    if (found == 0) return 0;
+
+    const int last = length - 1;
+    if (world.Options.On(SwitchCityMemoryMessages)) {
+        world.UI().Message("Nastavuji podminku na true pro pozici " + std::to_string(found) + " mesta v pameti");
+        world.UI().Message("Toto mesto ma " + std::to_string(cities[found].Size) + " obyvatel");
+        world.UI().Message("Mesto na pozici: " + std::to_string(found) + " v pameti,ktere ma: " +
+                           std::to_string(cities[found].Size) + " obyvatel, nahrazuji mestem z pozice" +
+                           std::to_string(last) + " v pameti,ktere ma: " + std::to_string(cities[last].Size));
+    }
+    // Squares, units and map marks never name a city number, so moving the record is enough.
+    if (found != last) cities[found] = std::move(cities[last]);
+    cities.pop_back();
+    return found;
+}
+
 void EndOfTurn(GameWorld& world, const ComputerPlayersTurn& computerPlayers) {
+    const bool renderOnChange = world.Options.On(SwitchRenderOnChange);
+
     world.MonthCounter += 1;
+    if (renderOnChange) world.UI().SetMapTimer(true);
+
+    RestoreMovementPoints(world);
+
+    // Cities in ascending order; each city's income is booked at once, so later cities see the
+    // treasury after the earlier ones. A city destroyed by hunger produces nothing.
+    const int cityCount = int(world.Cities.size());
+    for (int c = 1; c < cityCount; ++c) {
+        ProcessCityTurn(world, c);
+        if (world.Cities[c].Owner > 0 && world.Cities[c].Size > 0) AdvanceProduction(world, c);
+    }
+
+    SpreadPollution(world);
+    CompactUnits(world);
+    CompactSquareLists(world);
+    CompactCities(world);
+    if (!world.Options.On(SwitchSeeEverything)) RefreshVisibility(world);
+    if (world.Options.On(SwitchMinimapEveryTurn)) world.UI().RedrawMinimap(120, 120);
+
+    for (int p = 1; p <= world.PlayerCount; ++p) AdvanceResearch(world, p);
+
+    if (world.Options.On(SwitchRandomEvents)) {
+        world.Rng.ReseedFromClock();
+        if (world.Rng.Next(120) == 0) SpawnRaiderNation(world);
+    }
+
     if (computerPlayers) computerPlayers(world);
+
     world.CurrentPlayer = 1;
+    world.CurrentUnit = 0;
+    SelectNextUnit(world, 3, 15);
+    if (renderOnChange) world.UI().SetMapTimer(true);
 }
 
 }  // namespace skyring

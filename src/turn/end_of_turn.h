@@ -14,4 +14,11 @@ using ComputerPlayersTurn = std::function<void(GameWorld&)>;
 
 void EndOfTurn(GameWorld& world, const ComputerPlayersTurn& computerPlayers);
 
+// Steps of the month that belong to the end of turn itself.
+// Every unit with an owner, health and a type gets its type's full movement points.
+void RestoreMovementPoints(GameWorld& world);
+// Removes the first destroyed city record (Owner 0, Size 0), if any, by moving the last city
+// into its slot. Returns the number of the slot removed, or 0.
+int CompactCities(GameWorld& world);
+
 }  // namespace skyring

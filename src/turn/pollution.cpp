@@ -1,0 +1,73 @@
+// The monthly spreading, merging and decay of square pollution, and the world warning.
+#include "turn/pollution.h"
+
+#include <string>
+
+namespace skyring {
+
+namespace {
+
+// Gives the neighbour an eighth of the difference when it is cleaner; the neighbour's share
+// waits in its inflow so that squares later in the scan still compare with its old amount.
+inline void FlowTo(udaje& from, udaje& to) {
+    if (to.Pollution >= from.Pollution) return;
+    const uint32_t share = uint32_t(from.Pollution - to.Pollution) / 8;
+    if (uint32_t(to.PollutionInflow) + share >= UINT16_MAX) return;
+    to.PollutionInflow = uint16_t(to.PollutionInflow + share);
+    from.Pollution = uint16_t(from.Pollution - share);
+}
+
+}  // namespace
+
+uint64_t PollutionWarningLimit(const GameWorld& world) {
+    return uint64_t(uint32_t(world.MapSizeX)) * uint64_t(uint32_t(world.MapSizeY)) * 250u;
+}
+
+uint64_t SpreadPollution(GameWorld& world) {
+    const int sizeX = world.MapSizeX;
+    const int sizeY = world.MapSizeY;
+    if (sizeX < 1 || sizeY < 1 || world.Map.Columns() < sizeX + 2 || world.Map.Rows() < sizeY + 2) return 0;
+
+    for (int x = 1; x <= sizeX; ++x) {
+        udaje* west = world.Map[x - 1];
+        udaje* here = world.Map[x];
+        udaje* east = world.Map[x + 1];
+        const bool hasWest = x >= 2;
+        const bool hasEast = x + 1 <= sizeX;
+        for (int y = 1; y <= sizeY; ++y) {
+            udaje& s = here[y];
+            // Less than 8 can never move: every share would be 0.
+            if (s.Pollution < 8) continue;
+            const bool hasNorth = y >= 2;
+            const bool hasSouth = y + 1 <= sizeY;
+            if (hasWest && hasNorth) FlowTo(s, west[y - 1]);
+            if (hasWest) FlowTo(s, west[y]);
+            if (hasNorth) FlowTo(s, here[y - 1]);
+            if (hasWest && hasSouth) FlowTo(s, west[y + 1]);
+            if (hasEast && hasNorth) FlowTo(s, east[y - 1]);
+            if (hasSouth) FlowTo(s, here[y + 1]);
+            if (hasEast) FlowTo(s, east[y]);
+            if (hasEast && hasSouth) FlowTo(s, east[y + 1]);
+        }
+    }
+
+    uint64_t total = 0;
+    for (int x = 1; x <= sizeX; ++x) {
+        udaje* column = world.Map[x];
+        for (int y = 1; y <= sizeY; ++y) {
+            udaje& s = column[y];
+            uint32_t amount = uint32_t(s.Pollution) + s.PollutionInflow;
+            s.PollutionInflow = 0;
+            if (amount > UINT16_MAX) amount = UINT16_MAX;  // the square holds 16 bits
+            if (amount >= 1 && world.Rng.Next(2) == 1) amount -= 1;
+            s.Pollution = uint16_t(amount);
+            total += amount;
+        }
+    }
+
+    if (total > PollutionWarningLimit(world) && world.Rng.Next(12) == 0 && world.Options.On(SwitchImportantMoments))
+        world.UI().ShowInformation(8, "VAROVÁNÍ: Světové znečištění činí : " + std::to_string(total) + " tun.");
+    return total;
+}
+
+}  // namespace skyring

@@ -1,0 +1,329 @@
+// A city's production: the monthly step, buying, and the production menu's operations.
+#include "turn/production.h"
+
+#include <algorithm>
+
+#include "turn/research.h"
+
+namespace skyring {
+
+namespace {
+
+bool ValidCity(const GameWorld& world, int city) { return city >= 1 && city < int(world.Cities.size()); }
+
+bool ValidBuildingType(const GameWorld& world, int type) {
+    return type >= 1 && type < int(world.Rules.CityBuildingTypes.size());
+}
+
+// Moves what the item still needs of one resource from the store, as far as the store goes.
+void Invest(int64_t& store, int64_t& invested, int64_t cost) {
+    if (invested >= cost) return;
+    const int64_t need = cost - invested;
+    if (need >= store) {
+        invested += store;
+        store = 0;
+    } else {
+        store -= need;
+        invested = cost;
+    }
+}
+
+void AdvanceUnit(GameWorld& world, int city, hraciinfo& owner) {
+    mesto& c = world.Cities[city];
+    const jednotkainfo& type = world.Rules.UnitTypes[c.ProducingUnit];
+
+    // Food: the city always keeps 10.
+    if (c.Invested[1] < type.Cost[1] && c.Store[1] > 10) {
+        const int64_t need = type.Cost[1] - c.Invested[1];
+        const int64_t spare = c.Store[1] - 10;
+        if (need >= spare) {
+            c.Invested[1] += spare;
+            c.Store[1] = 10;
+        } else {
+            c.Store[1] -= need;
+            c.Invested[1] = type.Cost[1];
+        }
+    }
+    for (int r = 2; r <= 4; ++r) Invest(c.Store[r], c.Invested[r], type.Cost[r]);
+
+    for (int r = 1; r <= 4; ++r)
+        if (c.Invested[r] < type.Cost[r]) return;
+    if (owner.Money < type.Price || type.Cost[5] > c.Specialists[2] || type.Cost[6] > c.Specialists[3]) return;
+
+    for (int r = 1; r <= 4; ++r) {
+        c.Store[r] += c.Invested[r] - type.Cost[r];
+        c.Invested[r] = 0;
+    }
+    owner.Money -= type.Price;
+    const int32_t unitType = c.ProducingUnit;
+    c.ProducingUnit = 0;
+    CreateUnit(world, c.X, c.Y, city, uint16_t(unitType), uint16_t(c.Owner));
+}
+
+void AdvanceBuilding(GameWorld& world, int city) {
+    mesto& c = world.Cities[city];
+    const budovymesta& type = world.Rules.CityBuildingTypes[c.ProducingBuilding];
+    Invest(c.Store[2], c.Invested[2], type.WorkCost);
+    if (c.Invested[2] < int64_t(type.WorkCost)) return;
+    if (c.Buildings.empty()) c.Buildings.push_back(0);  // keep entry 0 unused
+    c.Buildings.push_back(uint8_t(c.ProducingBuilding));
+    if (c.Owner == 1) world.UI().Message("Budova " + type.Name + " byla úspěšně postavena");
+    c.ProducingBuilding = 0;
+    c.Invested[2] = 0;
+}
+
+void TakeFromQueue(mesto& c) {
+    if (c.Queue.size() <= 1 || c.ProducingUnit != 0 || c.ProducingBuilding != 0) return;
+    const QueueEntry next = c.Queue[1];
+    if (next.ItemKind == QueueUnit) c.ProducingUnit = next.Item;
+    if (next.ItemKind == QueueBuilding) c.ProducingBuilding = next.Item;
+    c.Queue.erase(c.Queue.begin() + 1);
+}
+
+const std::string& ItemName(const GameWorld& world, ProductionChoice choice) {
+    static const std::string none;
+    if (choice.Kind == QueueUnit && world.ValidUnitType(choice.Item)) return world.Rules.UnitTypes[choice.Item].Name;
+    if (choice.Kind == QueueBuilding && ValidBuildingType(world, choice.Item))
+        return world.Rules.CityBuildingTypes[choice.Item].Name;
+    return none;
+}
+
+// The entry of the selected line, or nullptr when no line (or no real line) is selected.
+const ProductionChoice* SelectedChoice(const ProductionMenu& menu) {
+    const size_t entry = size_t(menu.SelectedLine + 1);
+    if (menu.SelectedLine < 0 || entry >= menu.Choices.size()) return nullptr;
+    return &menu.Choices[entry];
+}
+
+constexpr const char* EffectDescriptions[17] = {
+    "",
+    "POPIS : Tato budova produkuje Jidlo",
+    "POPIS : Tato budova zvysuje vyrobu Jidla ve meste",
+    "POPIS : Tato budova produkuje Praci",
+    "POPIS : Tato budova zvysuje vyrobu Prace ve meste",
+    "POPIS : Tato budova produkuje Plutonium",
+    "POPIS : Tato budova zvysuje vyrobu Plutonia",
+    "POPIS : Tato budova produkuje Vardium",
+    "POPIS : Tato budova zvysuje produkci Vardiumu",
+    "POPIS : Tato budova produkuje Penize",
+    "POPIS : Tato budova zvysuje vyrobu Penez ve meste",
+    "POPIS : Tato budova produkuje Vyzkum",
+    "POPIS : Tato budova zvysuje vyrobu Vyzkumu ve meste",
+    "POPIS : Tato budova produkuje Stesti",
+    "POPIS : Tato budova zvysuje vyrobu Stesti ve meste",
+    "POPIS : Tato budova premenuje Plutonium na Praci",
+    "POPIS : Tato budova premenuje Vardium na Praci",
+};
+
+// Labels of Cost[1..6] in the unit's price line.
+constexpr const char* CostLabels[7] = {"",          "   Jidla : ", "   Prace : ", "   Plutonium : ",
+                                       "   Vardium : ", "   Vedy : ",  "   Stesti : "};
+
+}  // namespace
+
+const char* BuildingEffectDescription(int effect) {
+    return effect >= 1 && effect <= 16 ? EffectDescriptions[effect] : "";
+}
+
+void AdvanceProduction(GameWorld& world, int city) {
+    if (!ValidCity(world, city)) return;
+    {
+        const mesto& c = world.Cities[city];
+        if (c.Owner < 1 || c.Size < 1 || c.Owner >= int(world.Players.size())) return;
+    }
+    hraciinfo& owner = world.Players[world.Cities[city].Owner];
+
+    // An item whose type is not in the rule set can never be finished; it is dropped so that
+    // the city and its queue move on.
+    if (world.Cities[city].ProducingUnit > 0) {
+        if (world.ValidUnitType(world.Cities[city].ProducingUnit))
+            AdvanceUnit(world, city, owner);
+        else
+            world.Cities[city].ProducingUnit = 0;
+    }
+    // CreateUnit may have grown the unit array, never the city array: the reference is safe.
+    mesto& c = world.Cities[city];
+    if (c.ProducingBuilding > 0) {
+        if (ValidBuildingType(world, c.ProducingBuilding) && c.ProducingBuilding <= UINT8_MAX)
+            AdvanceBuilding(world, city);
+        else
+            c.ProducingBuilding = 0;
+    }
+
+    owner.Money += c.Store[2];
+    c.Store[2] = 0;
+    TakeFromQueue(c);
+}
+
+int CityOnSelectedSquare(const GameWorld& world) {
+    for (int city = int(world.Cities.size()) - 1; city >= 1; --city)
+        if (world.Cities[city].X == world.SelectedX && world.Cities[city].Y == world.SelectedY) return city;
+    return 0;
+}
+
+int64_t BuyPrice(const GameWorld& world, int city) {
+    if (!ValidCity(world, city)) return 0;
+    const mesto& c = world.Cities[city];
+    auto term = [&](int64_t cost, int r, int64_t rate) { return std::max<int64_t>(0, cost - c.Invested[r]) * rate; };
+    int64_t price = 0;
+    if (c.ProducingUnit > 0 && world.ValidUnitType(c.ProducingUnit)) {
+        const jednotkainfo& type = world.Rules.UnitTypes[c.ProducingUnit];
+        price += term(type.Cost[1], 1, 10) + term(type.Cost[2], 2, 10) + term(type.Cost[3], 3, 100) +
+                 term(type.Cost[4], 4, 100) + type.Price;
+    }
+    if (c.ProducingBuilding > 0 && ValidBuildingType(world, c.ProducingBuilding))
+        price += term(world.Rules.CityBuildingTypes[c.ProducingBuilding].WorkCost, 2, 10);
+    return price;
+}
+
+BuyOutcome BuyProduction(GameWorld& world) {
+    const int city = CityOnSelectedSquare(world);
+    if (city == 0) return BuyOutcome::NoCity;
+    mesto& c = world.Cities[city];
+    const bool unit = c.ProducingUnit > 0 && world.ValidUnitType(c.ProducingUnit);
+    const bool building = c.ProducingBuilding > 0 && ValidBuildingType(world, c.ProducingBuilding);
+    if (!unit && !building) return BuyOutcome::NothingInProduction;
+    if (world.CurrentPlayer < 1 || world.CurrentPlayer >= world.Players.size()) return BuyOutcome::NotEnoughMoney;
+
+    hraciinfo& buyer = world.Players[world.CurrentPlayer];
+    const int64_t price = BuyPrice(world, city);
+    if (buyer.Money < price) {
+        world.UI().Message("Nemate dostatek penez k dokonceni vyroby: ");
+        return BuyOutcome::NotEnoughMoney;
+    }
+    if (!world.UI().Ask("Chcete dokoupit vyrobu ? Cena bude : " + std::to_string(price))) {
+        world.UI().Message("Pokud nechcete dokoncovat, tak se nebude dokoncovat: ");
+        return BuyOutcome::Declined;
+    }
+    if (building) c.Invested[2] = std::max<int64_t>(c.Invested[2], world.Rules.CityBuildingTypes[c.ProducingBuilding].WorkCost);
+    if (unit) {
+        const jednotkainfo& type = world.Rules.UnitTypes[c.ProducingUnit];
+        for (int r = 1; r <= 4; ++r) c.Invested[r] = std::max<int64_t>(c.Invested[r], type.Cost[r]);
+    }
+    buyer.Money -= price;
+    world.UI().RefreshSquareWindow();
+    return BuyOutcome::Bought;
+}
+
+// ---- The production menu ----------------------------------------------------------------
+
+std::vector<ProductionChoice> BuildProductionList(const GameWorld& world) {
+    std::vector<ProductionChoice> list(1);
+    if (world.Players.size() < 2) return list;
+    const hraciinfo& player = world.Players[1];
+    const auto& groups = world.Rules.MilitaryGroups;
+    if (player.Race < groups.size()) {
+        const auto& allowed = groups[player.Race].AllowedUnits;
+        for (int type = 1; type < int(world.Rules.UnitTypes.size()); ++type) {
+            if (!UnitTypeResearched(world, player, type)) continue;
+            // Once for every time the race lists the type (entry 0 included, as the rules count).
+            for (uint16_t entry : allowed)
+                if (entry == type) list.push_back({QueueUnit, uint16_t(type)});
+        }
+    }
+    for (int type = 1; type < int(world.Rules.CityBuildingTypes.size()); ++type)
+        if (BuildingTypeResearched(world, player, type)) list.push_back({QueueBuilding, uint16_t(type)});
+    return list;
+}
+
+ProductionMenu OpenProductionMenu(const GameWorld& world) {
+    ProductionMenu menu;
+    menu.City = CityOnSelectedSquare(world);
+    menu.Choices = BuildProductionList(world);
+    for (size_t i = 1; i < menu.Choices.size(); ++i) menu.Lines.push_back(ItemName(world, menu.Choices[i]));
+    if (menu.City != 0) {
+        const mesto& c = world.Cities[menu.City];
+        menu.ShowCancel = c.ProducingBuilding > 0 || c.ProducingUnit > 0;
+    }
+    return menu;
+}
+
+void SelectProductionLine(const GameWorld& world, ProductionMenu& menu, int line) {
+    menu.SelectedLine = line;
+    const ProductionChoice* choice = SelectedChoice(menu);
+    if (menu.City == 0 || !choice) return;
+    if (choice->Kind == QueueBuilding && ValidBuildingType(world, choice->Item)) {
+        const budovymesta& b = world.Rules.CityBuildingTypes[choice->Item];
+        menu.Name = b.Name;
+        menu.Attack.clear();
+        menu.Defence = "Produkce budovy : " + std::to_string(b.Production);
+        menu.Health = "Udrzba budovy (penez za kolo) : " + std::to_string(b.Upkeep);
+        menu.Price = "Cena budovy (potrebna prace) : " + std::to_string(b.WorkCost);
+        menu.Pollution = "Produkce znecisteni : " + std::to_string(b.Pollution);
+        const std::string effect = BuildingEffectDescription(b.Effect);
+        if (!effect.empty()) menu.Description = effect;
+        menu.UnitPicture = 0;
+    } else if (choice->Kind == QueueUnit && world.ValidUnitType(choice->Item)) {
+        const jednotkainfo& u = world.Rules.UnitTypes[choice->Item];
+        menu.Name = u.Name;
+        menu.Attack = "Utok: " + std::to_string(u.Attack);
+        menu.Defence = "Obrana: " + std::to_string(u.Defence);
+        menu.Health = "Healt: " + std::to_string(u.MaxHealth);
+        menu.Price = "CENA :  Penez: " + std::to_string(u.Price);
+        for (int r = 1; r <= 6; ++r)
+            if (u.Cost[r] > 0) menu.Price += CostLabels[r] + std::to_string(u.Cost[r]);
+        menu.Description = "POPIS : " + u.Description;
+        menu.UnitPicture = choice->Item;
+        menu.Pollution.clear();
+    }
+}
+
+void StartProduction(GameWorld& world, ProductionMenu& menu) {
+    const ProductionChoice* choice = SelectedChoice(menu);
+    if (menu.City == 0 || !ValidCity(world, menu.City) || !choice) return;
+    mesto& c = world.Cities[menu.City];
+    const bool invested = c.Invested[1] != 0 || c.Invested[2] != 0 || c.Invested[3] != 0 || c.Invested[4] != 0;
+    if (c.ProducingUnit != 0 && c.ProducingBuilding != 0 && invested) {
+        world.UI().Warning("Mesto ma jiz rozestavenou jednotku: " + ItemName(world, {QueueUnit, uint16_t(c.ProducingUnit)}));
+        return;
+    }
+    const std::string& name = ItemName(world, *choice);
+    // What is already invested counts toward the new item.
+    if (choice->Kind == QueueBuilding) {
+        c.ProducingBuilding = choice->Item;
+        c.ProducingUnit = 0;
+        world.UI().Message("Budova " + name + " byla úspěšně postavena");
+        menu.Name = "Ke stavbe byla zvolena budova: " + name;
+    } else if (choice->Kind == QueueUnit) {
+        c.ProducingUnit = choice->Item;
+        world.UI().Message("Jednotka typu : " + name + " se zacala stavet. Je to " + std::to_string(menu.SelectedLine + 1) +
+                           ". polozka menu");
+        c.ProducingBuilding = 0;
+        menu.Name = "Ke stavbe byla zvolena jednotka: " + name;
+    } else {
+        return;
+    }
+    menu.ShowCancel = true;
+}
+
+void AddToQueue(GameWorld& world, ProductionMenu& menu) {
+    if (menu.City == 0 || !ValidCity(world, menu.City)) return;
+    mesto& c = world.Cities[menu.City];
+    if (c.Queue.empty()) c.Queue.emplace_back();  // entry 0 is never an order
+    if (const ProductionChoice* choice = SelectedChoice(menu)) {
+        const std::string& name = ItemName(world, *choice);
+        if (choice->Kind == QueueBuilding) {
+            c.Queue.push_back({choice->Item, QueueBuilding});
+            world.UI().Message("Budova : " + name + " byla pridana do fronty");
+        } else if (choice->Kind == QueueUnit) {
+            c.Queue.push_back({choice->Item, QueueUnit});
+            world.UI().Message("Jednotka typu : " + name + " byla pridana do fronty");
+        }
+    }
+    world.UI().Message("Delka pole fronty je : " + std::to_string(c.Queue.size()));
+}
+
+void CancelProduction(GameWorld& world, ProductionMenu& menu) {
+    if (menu.City == 0 || !ValidCity(world, menu.City)) return;
+    if (!world.UI().Ask("Chcete skutečně stornovat výrobu ? Tím přijdete o veškerou práci(a utracené suroviny), která "
+                        "byla už vykonána"))
+        return;
+    mesto& c = world.Cities[menu.City];
+    c.ProducingUnit = 0;
+    c.ProducingBuilding = 0;
+    c.Invested = {};
+    menu.Name = "Jmeno : ";
+    menu.ShowCancel = false;
+}
+
+}  // namespace skyring

@@ -1,0 +1,70 @@
+// Production: the monthly step that moves a city's stores into the unit and the building it
+// is making, buying the rest of the current item, and the production menu (TForm5) as engine
+// operations that return exactly what the window shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "world/world.h"
+
+namespace skyring {
+
+// The end-of-turn step for a city with an owner and inhabitants.
+void AdvanceProduction(GameWorld& world, int city);
+
+// The city the menu and "Urychlit" work on: the highest-numbered city record on the selected
+// square, or 0 when none.
+int CityOnSelectedSquare(const GameWorld& world);
+
+// What buying the rest of the city's current item costs; a term whose investment already
+// exceeds the cost counts as 0.
+int64_t BuyPrice(const GameWorld& world, int city);
+
+enum class BuyOutcome { NoCity, NothingInProduction, NotEnoughMoney, Declined, Bought };
+// "Urychlit" for the city on the selected square: asks, refuses or pays with CurrentPlayer's
+// money; the item is completed by the next end of turn.
+BuyOutcome BuyProduction(GameWorld& world);
+
+// ---- The production menu ----------------------------------------------------------------
+
+struct ProductionChoice {
+    uint8_t Kind = 0;   // QueueUnit or QueueBuilding; 0 for the empty entry 0
+    uint16_t Item = 0;  // unit type or city building type number
+};
+
+// Everything the production menu shows. Entry i >= 1 of Choices is line i - 1 of the list.
+struct ProductionMenu {
+    int City = 0;  // the menu's city, 0 when none
+    std::vector<ProductionChoice> Choices;
+    std::vector<std::string> Lines;
+    int SelectedLine = -1;  // -1: nothing selected
+    bool ShowCancel = false;  // "Stornuj vyrobu" shown, "Začít stavět" hidden
+    // StaticText1 .. StaticText7 and the unit picture (0: the picture area is cleared).
+    std::string Name = "Jmeno :";
+    std::string Attack = "Utok :";
+    std::string Defence = "Obrana :";
+    std::string Health = "Healt :";
+    std::string Price = "Cena :";
+    std::string Description = "Popis :";
+    std::string Pollution = "Produkce znecisteni : ";
+    int UnitPicture = 0;
+};
+
+// The unit types and city building types player 1's research and race allow, in list order
+// (entry 0 empty).
+std::vector<ProductionChoice> BuildProductionList(const GameWorld& world);
+// FormCreate: the list, its lines and the buttons for the city on the selected square.
+ProductionMenu OpenProductionMenu(const GameWorld& world);
+// ListBox1MouseUp with the left button on a line: fills the detail texts.
+void SelectProductionLine(const GameWorld& world, ProductionMenu& menu, int line);
+// "Začít stavět", "Přidat do fronty", "Stornuj vyrobu" on the selected line.
+void StartProduction(GameWorld& world, ProductionMenu& menu);
+void AddToQueue(GameWorld& world, ProductionMenu& menu);
+void CancelProduction(GameWorld& world, ProductionMenu& menu);
+
+// The description the menu shows for a city building's effect code; empty when it has none.
+const char* BuildingEffectDescription(int effect);
+
+}  // namespace skyring
