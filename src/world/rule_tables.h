@@ -11,6 +11,9 @@ struct RuleLoadResult {
     bool Complete = false;     // all twelve files were read
     std::string FailedFile;    // the file that stopped the loading, when not complete
     std::string Error;         // the message naming file and line
+    // A problem that did not stop the loading: the special-building file could not be
+    // rewritten (a read-only game folder). Empty when there was none.
+    std::string Warning;
 };
 
 // Reads the files in their fixed order from root + "/Data/Game data/", appending to `rules`

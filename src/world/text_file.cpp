@@ -183,8 +183,18 @@ TextReader TextReader::Open(const std::string& path) {
 TextReader::TextReader(std::string fileName, std::string bytes) : fileName_(std::move(fileName)), bytes_(std::move(bytes)) {}
 
 void TextReader::Fail(const std::string& message) const { throw FileError(fileName_, line_, message); }
+void TextReader::FailAtLastValue(const std::string& message) const {
+    throw FileError(fileName_, valueLine_, message);
+}
 
 bool TextReader::AtEnd() const { return pos_ >= bytes_.size(); }
+
+bool TextReader::OnlyBlanksLeft() const {
+    if (AtEnd()) return false;
+    for (size_t i = pos_; i < bytes_.size(); ++i)
+        if (!IsBlank(bytes_[i])) return false;
+    return true;
+}
 int TextReader::Line() const { return line_; }
 size_t TextReader::RemainingBytes() const { return bytes_.size() - std::min(pos_, bytes_.size()); }
 
@@ -204,6 +214,7 @@ int64_t TextReader::ReadInt(std::string_view what) {
         ++pos_;
     }
     if (pos_ >= size) Fail("expected a whole number for " + std::string(what) + ", found the end of the file");
+    valueLine_ = line_;
     size_t end = pos_;
     while (end < size && !IsBlank(data[end])) ++end;
     const std::string_view token(data + pos_, end - pos_);
@@ -248,6 +259,7 @@ long double TextReader::ReadReal(std::string_view what) {
         ++pos_;
     }
     if (pos_ >= size) Fail("expected a number for " + std::string(what) + ", found the end of the file");
+    valueLine_ = line_;
     size_t end = pos_;
     while (end < size && !IsBlank(data[end])) ++end;
     const std::string_view token(data + pos_, end - pos_);
@@ -283,6 +295,7 @@ std::string TextReader::ReadString(std::string_view what) {
     const char* data = bytes_.data();
     const size_t size = bytes_.size();
     if (pos_ >= size) Fail("expected a line of text for " + std::string(what) + ", found the end of the file");
+    valueLine_ = line_;
     const void* lineEnd = std::memchr(data + pos_, '\n', size - pos_);
     const size_t end = lineEnd ? size_t(static_cast<const char*>(lineEnd) - data) : size;
     size_t textEnd = end;

@@ -44,7 +44,11 @@ public:
     std::string ReadString(std::string_view what);
 
     bool AtEnd() const;            // nothing but the end of the file is left
+    bool OnlyBlanksLeft() const;   // not at the end, but only blanks and line breaks are left
     int Line() const;              // 1-based line number of the read position
+    int LastValueLine() const { return valueLine_; }  // line the last value was read from
+    // Fails naming the line of the last value read (for a value that was read but is wrong).
+    [[noreturn]] void FailAtLastValue(const std::string& message) const;
     const std::string& FileName() const { return fileName_; }
     size_t RemainingBytes() const; // for checking counts before reserving memory
     [[noreturn]] void Fail(const std::string& message) const;
@@ -54,6 +58,7 @@ private:
     std::string bytes_;
     size_t pos_ = 0;
     int line_ = 1;
+    int valueLine_ = 0;
 };
 
 class TextWriter {
