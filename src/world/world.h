@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ struct AssetCounts {
     uint8_t MusicFiles = 0;
 };
 
+// The computer players' reusable work memory (path-search grids, counters); defined in src/ai.
+struct ComputerPlayerScratch;
+
 struct GameWorld : GameState {
     // Run-wide, not part of the saved game: a loaded game replaces only the GameState part.
     RuleSet Rules;
@@ -86,6 +90,9 @@ struct GameWorld : GameState {
     bool RulesComplete = false;
     std::string RulesFailure;
     UserInterface* Ui = &silent_;
+    // Made by the computer players on first use and kept for the run, so that their searches
+    // allocate nothing per call. Never part of a saved game.
+    std::shared_ptr<ComputerPlayerScratch> AiScratch;
 
     GameWorld() = default;
     GameWorld(const GameWorld&) = delete;

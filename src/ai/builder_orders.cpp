@@ -1,0 +1,173 @@
+// The computer builders: choosing a city site or a field, founding the city, laying the
+// field, a road in place, or a random step.
+#include <cstdlib>
+#include <string>
+
+#include "ai/ai_constants.h"
+#include "ai/path_follow.h"
+#include "ai/path_search.h"
+#include "ai/square_rules.h"
+#include "ai/tasks.h"
+#include "ai/unit_orders.h"
+
+namespace skyring {
+
+namespace {
+
+int32_t SquareValue(const GameWorld& world, int x, int y) {
+    return 2 * TerrainYield(world, x, y, 1) + TerrainYield(world, x, y, 2) + 4 * TerrainYield(world, x, y, 3) +
+           8 * TerrainYield(world, x, y, 4);
+}
+
+bool CityInBlock(const GameWorld& world, int x, int y, int radius) {
+    for (int i = x - radius; i <= x + radius; ++i)
+        for (int j = y - radius; j <= y + radius; ++j)
+            if (world.OnMap(i, j) && world.Map[i][j].Building == BuildingCity) return true;
+    return false;
+}
+
+bool FieldTakenOrForbidden(uint8_t building) {
+    return building == BuildingCity || building == BuildingField || building == BuildingFieldRoad;
+}
+
+}  // namespace
+
+int32_t ScoreCitySite(const GameWorld& world, int x, int y, int r) {
+    if (!world.OnMap(x, y)) return 0;
+    if (CityInBlock(world, x, y, 4) || world.Map[x][y].Building == BuildingSkyringGate) return 0;
+    int32_t s = 4 * TerrainYield(world, x, y, 1) + 2 * TerrainYield(world, x, y, 2) + 8 * TerrainYield(world, x, y, 3) +
+                16 * TerrainYield(world, x, y, 4);
+    // The row and the column through the centre are left out, not only the centre.
+    for (int i = x - r; i <= x + r; ++i) {
+        if (i == x) continue;
+        for (int j = y - r; j <= y + r; ++j) {
+            if (j == y) continue;
+            if (!world.OnMap(i, j) || world.Map[i][j].SurfaceOwner != 0 || world.Map[i][j].Building == BuildingCity)
+                s -= 15;
+            else
+                s += SquareValue(world, i, j);
+        }
+    }
+    return s;
+}
+
+void BuilderLogic(GameWorld& world, int unit) {
+    if (world.Units[unit].Health == 0) return;
+    const int X = world.Units[unit].X, Y = world.Units[unit].Y;
+    const int owner = world.Units[unit].Owner;
+    const int range = world.TypeOf(world.Units[unit]).MaxMoves * SearchRangeFactor;
+    // All searches below start from the same square with the same depth and nothing changes
+    // between them, so one wave answers them all.
+    PathQuery paths(world, unit, 0, range);
+
+    int32_t best = 0;
+    int siteX = 0, siteY = 0;
+    for (int dx = -SearchRangeFactor; dx <= SearchRangeFactor; ++dx) {
+        for (int dy = -SearchRangeFactor; dy <= SearchRangeFactor; ++dy) {
+            const int32_t s = ScoreCitySite(world, X + dx, Y + dy, SiteScoreRadius);
+            if (best < s && paths.Read(X + dx, Y + dy) >= 0 && SquarePassability(world, unit, X + dx, Y + dy) == 0) {
+                best = s;
+                siteX = X + dx;
+                siteY = Y + dy;
+            }
+        }
+    }
+    if (best >= CitySiteThreshold) {
+        AddTask(world, unit, TaskFoundCity, siteX, siteY);
+        paths.ReadAndWrite(siteX, siteY);
+        RoleFromTasks(world, unit);
+        return;
+    }
+
+    int fieldX = 0, fieldY = 0;
+    bool field = false;
+    for (int dx = -SearchRangeFactor; dx <= SearchRangeFactor; ++dx) {
+        for (int dy = -SearchRangeFactor; dy <= SearchRangeFactor; ++dy) {
+            const int x = X + dx, y = Y + dy;
+            if (!world.OnMap(x, y)) continue;
+            const udaje& sq = world.Map[x][y];
+            if (paths.Read(x, y) >= 0 && SquarePassability(world, unit, x, y) == 0 && sq.SurfaceOwner == owner &&
+                !FieldTakenOrForbidden(sq.Building) && sq.Building < FirstSpecialObject &&
+                TerrainTakes(world, BuildingField, sq.Terrain)) {
+                field = true;
+                fieldX = x;
+                fieldY = y;
+            }
+        }
+    }
+    if (field) {
+        AddTask(world, unit, TaskLayField, fieldX, fieldY);
+        paths.ReadAndWrite(fieldX, fieldY);
+        RoleFromTasks(world, unit);
+    }
+
+    jednotka& u = world.Units[unit];
+    if (u.Role == RoleIdle && u.Moves > 0) {
+        bool ownLand = false;
+        for (int x = X - 3; x <= X + 3 && !ownLand; ++x)
+            for (int y = Y - 3; y <= Y + 3; ++y)
+                if (world.OnMap(x, y) && world.Map[x][y].SurfaceOwner == owner) {
+                    ownLand = true;
+                    break;
+                }
+        udaje& here = world.Map[X][Y];
+        if (ownLand && here.Building != BuildingCity && here.Building != BuildingRoad &&
+            here.Building != BuildingFieldRoad && TerrainTakes(world, BuildingRoad, here.Terrain)) {
+            if (here.Building == BuildingNone) here.Building = BuildingRoad;
+            if (here.Building == BuildingField) here.Building = BuildingFieldRoad;
+            here.BuildingOwner = uint8_t(owner);
+            u.Moves = 0;
+        }
+    }
+    if (u.Role == RoleIdle && u.Moves > 0) {
+        const int dx = int(world.Rng.Next(3)) - 1;
+        const int dy = int(world.Rng.Next(3)) - 1;
+        if (SquarePassability(world, unit, X + dx, Y + dy) == 0) MoveUnitOneStep(world, unit, X + dx, Y + dy);
+    }
+}
+
+void FoundCityHere(GameWorld& world, int unit) {
+    jednotka& u = world.Units[unit];
+    const int k = TopTaskPosition(u);
+    // An empty list has nothing in force: it reads as an empty entry, which is no city task.
+    const TaskEntry task = k < 0 ? TaskEntry{} : u.Tasks[k];
+    if (task.Kind != TaskFoundCity) {
+        u.Role = RoleBroken;
+        world.UI().Message("LADICI ZPRAVA: JSEM VE FUNKCI \"PostavZdeMesto\", ALE TYP PRIKAZU JE : " +
+                           std::to_string(task.Kind));
+    }
+    if (u.X != task.ParamA || u.Y != task.ParamB) {
+        world.UI().Message(
+            "LADICI ZPRAVA: NEJSPISE JE SPATNY PRIKAZ, JSEM V PROCEDURE STAV MESTO, ALE NA DANEM MISTE STAVET NEMOHU, "
+            "PROTOZE MAM MESTO STAVET UPLNE NEKDE JINDE!!!...Jsem na X:" +
+            std::to_string(u.X) + " Y:" + std::to_string(u.Y) + " Chci stavet na X:" + std::to_string(task.ParamA) +
+            " Y:" + std::to_string(task.ParamB));
+    } else if (u.Moves != 0 && u.Health != 0 && world.OnMap(u.X, u.Y)) {
+        const bool refused = CityInBlock(world, u.X, u.Y, 2) || world.Map[u.X][u.Y].Building == BuildingSkyringGate;
+        const bool builder = world.ValidUnitType(u.Type) && world.TypeOf(u).HasSpecial(SpecialBuilder);
+        if (!refused && world.Map[u.X][u.Y].SurfaceOwner == 0 && builder) {
+            world.Map[u.X][u.Y].Building = BuildingCity;
+            CreateCity(world, u.X, u.Y, u.Owner);
+            RemoveTask(world, unit, k);
+            KillUnit(world, unit);  // the builder is used up
+        }
+    }
+    if (world.Units[unit].Health != 0) ResetTasks(world, unit);
+}
+
+void LayField(GameWorld& world, int unit) {
+    jednotka& u = world.Units[unit];
+    if (world.OnMap(u.X, u.Y)) {
+        udaje& here = world.Map[u.X][u.Y];
+        // The special objects (the Skyring gate among them) are never built over.
+        if (here.SurfaceOwner == u.Owner && !FieldTakenOrForbidden(here.Building) &&
+            here.Building < FirstSpecialObject && TerrainTakes(world, BuildingField, here.Terrain)) {
+            here.Building = here.Building == BuildingRoad ? BuildingFieldRoad : BuildingField;
+            here.BuildingOwner = uint8_t(u.Owner);
+            u.Moves = 0;
+        }
+    }
+    if (u.Health != 0) ResetTasks(world, unit);
+}
+
+}  // namespace skyring

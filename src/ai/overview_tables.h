@@ -1,0 +1,32 @@
+// The data of the overview window "Nepritel": the diplomatic, finance and research, nation,
+// city and unit tables as grids of text, so that the window only draws them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "world/world.h"
+
+namespace skyring {
+
+struct OverviewTable {
+    std::string Title;                          // StaticText9
+    std::vector<std::vector<std::string>> Rows;  // Rows[row][column]; row 0 and column 0 are headers
+    bool ShowLegend = false;                    // the relation bands' legend (diplomatic table only)
+
+    int RowCount() const { return int(Rows.size()); }
+    int ColumnCount() const { return Rows.empty() ? 0 : int(Rows[0].size()); }
+    const std::string& Cell(int column, int row) const { return Rows[row][column]; }
+};
+
+// The legend under the diplomatic table: the heading and the seven band labels.
+extern const char* const RelationLegendHeading;
+extern const char* const RelationLegendLabels[7];
+
+OverviewTable DiplomaticTable(const GameWorld& world);
+OverviewTable FinanceResearchTable(const GameWorld& world);
+OverviewTable NationTable(const GameWorld& world);
+OverviewTable CityTable(const GameWorld& world);
+OverviewTable UnitTable(const GameWorld& world);
+
+}  // namespace skyring
