@@ -53,8 +53,7 @@ struct Settings {
     // messages a new player wants, nothing that changes the rules.
     static Settings Defaults() {
         Settings s;
-        for (int n : {SwitchDrawingInfo, SwitchMusic, SwitchHelpInGame, SwitchImportantMoments, SwitchRandomEvents,
-                      SwitchNuclearMaxDrawing, SwitchPopulationMessages})
+        for (int n : {SwitchMusic, SwitchHelpInGame, SwitchImportantMoments, SwitchRandomEvents})
             s.Switches[n] = 1;
         s.Numbers[NumberMapTimerInterval] = 10;
         s.Numbers[NumberSecond] = 10;
