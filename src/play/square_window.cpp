@@ -1,0 +1,306 @@
+// The square and city window's rules: workers, units on the square, quick building, texts.
+#include "play/square_window.h"
+
+#include <cmath>
+
+#include "play/movement.h"
+
+namespace skyring {
+
+namespace {
+
+struct ClickZone {
+    int X0, X1, Y0, Y1;
+};
+// Click zones of the slots [1..13] inside the work-area picture (bounds inclusive).
+const ClickZone SlotZones[14] = {
+    {0, -1, 0, -1},     {114, 137, 14, 37}, {64, 87, 14, 37},   {89, 112, 39, 62},  {114, 137, 64, 87},
+    {14, 37, 14, 37},   {39, 62, 39, 62},   {64, 87, 64, 87},   {89, 112, 89, 112}, {114, 137, 114, 137},
+    {14, 37, 64, 87},   {39, 62, 89, 112},  {64, 87, 114, 137}, {14, 37, 114, 137},
+};
+
+const char* const CostLabels[7] = {"",          "   Jidla : ", "   Prace : ", "   Plutonium : ",
+                                   "   Vardium : ", "   Vedy : ", "   Stesti : "};
+
+struct Square {
+    int X = 0, Y = 0;
+    bool OnMap = false;
+};
+
+Square SlotSquare(const GameWorld& world, const mesto& city, int slot) {
+    Square s{city.X + CitySlotOffsets[slot].dx, city.Y + CitySlotOffsets[slot].dy};
+    s.OnMap = world.OnMap(s.X, s.Y);
+    return s;
+}
+
+void ClearSurfaceOwner(GameWorld& world, const mesto& city, int slot) {
+    const Square s = SlotSquare(world, city, slot);
+    if (s.OnMap) world.Map[s.X][s.Y].SurfaceOwner = 0;
+}
+
+// Why: the pick survives between openings, so by the time it is dropped the worker may belong
+// to another city or no longer exist (the month moved it). Dropping it then would make a worker
+// out of nothing; the stale pick is forgotten instead.
+void ForgetStalePick(const GameWorld& world, SquareWindowState& state, int city) {
+    const int p = state.PickedWorker;
+    if (p == 0) return;
+    const mesto& c = world.Cities[city];
+    bool exists = state.PickedCity == city;
+    if (exists && p >= 1 && p <= 13) exists = c.Worked[p] == 1;
+    if (exists && p >= FirstGroupPick && p <= FirstGroupPick + 2) exists = c.Specialists[p - 13] > 0;
+    if (!exists) state.PickedWorker = 0;
+}
+
+std::string Rounded(long double value) { return std::to_string(std::llrint(value)); }
+
+}  // namespace
+
+int SlotAtClick(int x, int y) {
+    for (int slot = 1; slot <= 13; ++slot) {
+        const ClickZone& z = SlotZones[slot];
+        if (x >= z.X0 && x <= z.X1 && y >= z.Y0 && y <= z.Y1) return slot;
+    }
+    return 0;
+}
+
+TilePosition SlotTile(int slot) {
+    if (slot < 1 || slot > 13) return {};
+    const int dx = CitySlotOffsets[slot].dx, dy = CitySlotOffsets[slot].dy;
+    return {50 + 25 * (dx + dy), 50 + 25 * (dy - dx)};
+}
+
+int CityOfSquareWindow(const GameWorld& world) { return CityAt(world, world.SelectedX, world.SelectedY); }
+
+bool ClickWorkArea(GameWorld& world, SquareWindowState& state, int slot) {
+    const int city = CityOfSquareWindow(world);
+    if (city == 0 || slot < 1 || slot > 13) return false;
+    mesto& c = world.Cities[city];
+    const Square target = SlotSquare(world, c, slot);
+    if (!target.OnMap) return false;  // a slot beyond the map's edge holds no square to work
+    ForgetStalePick(world, state, city);
+    const int picked = state.PickedWorker;
+    if (picked == 0) {
+        if (c.Worked[slot] == 1) {
+            state.PickedWorker = uint8_t(slot);
+            state.PickedCity = city;
+        }
+        return false;
+    }
+    if (picked <= 13) {
+        c.Worked[picked] = 0;
+        ClearSurfaceOwner(world, c, picked);
+    } else {
+        uint16_t& group = c.Specialists[picked - 13];
+        if (group > 0) group -= 1;
+    }
+    udaje& square = world.Map[target.X][target.Y];
+    if (square.SurfaceOwner != 0) {
+        c.Specialists[1] += 1;  // the square is worked already: the worker earns money instead
+    } else {
+        c.Worked[slot] = 1;
+        square.SurfaceOwner = uint8_t(c.Owner);
+    }
+    state.PickedWorker = 0;
+    return true;
+}
+
+bool ClickSpecialistGroup(GameWorld& world, SquareWindowState& state, int group) {
+    const int city = CityOfSquareWindow(world);
+    if (city == 0 || group < 1 || group > 3 || world.Cities[city].Size <= 0) return false;
+    mesto& c = world.Cities[city];
+    ForgetStalePick(world, state, city);
+    const int picked = state.PickedWorker;
+    if (picked >= 1 && picked <= 13) {
+        c.Specialists[group] += 1;
+        ClearSurfaceOwner(world, c, picked);
+        c.Worked[picked] = 0;
+        state.PickedWorker = 0;
+    } else if (picked == 13 + group) {
+        state.PickedWorker = 0;  // put back
+    } else if (picked >= FirstGroupPick) {
+        c.Specialists[group] += 1;
+        c.Specialists[picked - 13] -= 1;
+        state.PickedWorker = 0;
+    } else if (c.Specialists[group] > 0) {
+        state.PickedWorker = uint8_t(13 + group);
+        state.PickedCity = city;
+    }
+    return true;
+}
+
+std::vector<int32_t> SquareUnitList(const GameWorld& world) {
+    std::vector<int32_t> list;
+    for (int u = 1; u < int(world.Units.size()) && list.size() < 99; ++u) {
+        const jednotka& unit = world.Units[u];
+        if (unit.X == world.SelectedX && unit.Y == world.SelectedY && unit.Owner == 1 && unit.Role <= 5)
+            list.push_back(u);
+    }
+    return list;
+}
+
+namespace {
+void FillShownUnits(const GameWorld& world, SquareWindowState& state) {
+    const std::vector<int32_t> list = SquareUnitList(world);
+    state.UnitCount = uint8_t(list.size());
+    for (int i = 1; i <= 3; ++i) {
+        const size_t position = size_t(state.UnitPage) + size_t(i) - 1;
+        state.ShownUnits[i] = position < list.size() ? list[position] : 0;
+    }
+}
+}  // namespace
+
+void ShowSquareUnits(const GameWorld& world, SquareWindowState& state) {
+    state.UnitPage = 0;
+    FillShownUnits(world, state);
+}
+
+void NextUnitPage(const GameWorld& world, SquareWindowState& state) {
+    if (state.UnitPage + 3 >= state.UnitCount) return;
+    state.UnitPage += 1;
+    if (state.UnitPage > 93) state.UnitPage = 95;
+    FillShownUnits(world, state);
+}
+
+void PreviousUnitPage(const GameWorld& world, SquareWindowState& state) {
+    int page = int(state.UnitPage) - 1;
+    if (page <= 1) page = 0;  // a result of 1 becomes 0, and never below 0
+    state.UnitPage = uint8_t(page);
+    FillShownUnits(world, state);
+}
+
+bool ChooseShownUnit(GameWorld& world, SquareWindowState& state, int picture) {
+    if (picture < 1 || picture > 3) return false;
+    const int unit = state.ShownUnits[picture];
+    if (unit < 1 || unit >= int(world.Units.size())) return false;
+    if (world.Options.On(SwitchCityUnitMessages)) {
+        const int type = world.Units[unit].Type;
+        const std::string name = world.ValidUnitType(type) ? world.Rules.UnitTypes[type].Name : "";
+        world.UI().Message("Byla zvolena jednotka cislo: " + std::to_string(unit) + " a typu : " + name +
+                           "pocatek je: " + std::to_string(state.UnitPage) + " konec: " + std::to_string(state.UnitCount));
+    }
+    world.CurrentUnit = unit;
+    state.ShownUnits[picture] = 0;
+    return true;
+}
+
+std::vector<std::string> QuickBuildList(const GameWorld& world) {
+    std::vector<std::string> names;
+    for (size_t t = 1; t < world.Rules.UnitTypes.size(); ++t) names.push_back(world.Rules.UnitTypes[t].Name);
+    for (size_t b = 1; b < world.Rules.CityBuildingTypes.size(); ++b)
+        names.push_back(world.Rules.CityBuildingTypes[b].Name);
+    return names;
+}
+
+bool QuickBuild(GameWorld& world, int entry) {
+    const int city = CityOfSquareWindow(world);
+    if (city == 0 || !world.OnMap(world.SelectedX, world.SelectedY)) return false;
+    const int unitTypes = RuleSet::Count(world.Rules.UnitTypes);
+    const int buildingTypes = RuleSet::Count(world.Rules.CityBuildingTypes);
+    if (entry >= 1 && entry <= unitTypes) {
+        CreateUnit(world, world.SelectedX, world.SelectedY, 0, uint16_t(entry), 1);
+        world.UI().Message("Jednotka " + world.Rules.UnitTypes[entry].Name + " byla úspěšně postavena");
+        return true;
+    }
+    const int building = entry - unitTypes;
+    // The city's building list holds bytes: a type beyond 255 cannot be recorded.
+    if (building >= 1 && building <= buildingTypes && building <= 255) {
+        mesto& c = world.Cities[city];
+        if (c.Buildings.empty()) c.Buildings.push_back(0);
+        c.Buildings.push_back(uint8_t(building));
+        world.UI().Message("Budova " + world.Rules.CityBuildingTypes[building].Name + " byla úspěšně postavena");
+        return true;
+    }
+    return false;
+}
+
+SquareWindowTexts DescribeSquareWindow(const GameWorld& world, const SquareWindowState& state) {
+    SquareWindowTexts t;
+    t.QuickBuildVisible = world.Options.On(SwitchQuickBuild);
+    const int x = world.SelectedX, y = world.SelectedY;
+    if (!world.InProgress() || !world.OnMap(x, y)) return t;
+    const RuleSet& rules = world.Rules;
+    const udaje& square = world.Map[x][y];
+    const int city = CityOfSquareWindow(world);
+
+    t.X = "X : " + std::to_string(x);
+    t.Y = "Y : " + std::to_string(y);
+    const long double ownerMoney =
+        square.SurfaceOwner < world.Players.size() ? world.Players[square.SurfaceOwner].Money : 0;
+    t.OwnerMoney = "Penize majitele : " + Rounded(ownerMoney);
+    t.Terrain = "Povrch : " + std::to_string(square.Terrain);
+    t.BuildingOwner = "Majitel budovy : " + std::to_string(square.BuildingOwner);
+    t.SurfaceOwner = "Majitel povrchu : " + std::to_string(square.SurfaceOwner);
+    t.Building = "Budova : " + std::to_string(square.Building);
+    t.Pollution = "Znecisteni ctverce : " + std::to_string(square.Pollution);
+    if (square.Terrain < rules.TerrainTypes.size()) t.TerrainName = rules.TerrainTypes[square.Terrain].Name;
+    if (square.SurfaceOwner != 0 || square.Building == BuildingCity) {
+        int living = 0;
+        for (uint32_t e : square.UnitsHere)
+            if (e != 0 && e < world.Units.size() && world.Units[e].Health > 0) ++living;
+        t.UnitsLine = "Počet jednotek ve městě :" + std::to_string(living);
+    } else {
+        t.UnitsLine = "TENTO POZEMEK NEMA MAJITELE";
+    }
+    if (square.Building >= BuildingCity && square.Building <= LastSquareBuilding &&
+        square.Building < rules.BuildingNames.size())
+        t.BuildingName = rules.BuildingNames[square.Building];
+    t.PickedOrCity = "Zvolena pozice : " + std::to_string(state.PickedWorker);
+    t.CitySize = "Zde nestoji zadne mesto";
+    for (int g = 1; g <= 3; ++g) t.Specialists[g] = "0";
+    if (city == 0) return t;
+
+    const mesto& c = world.Cities[city];
+    // Production panel.
+    if (c.ProducingUnit > 0 && world.ValidUnitType(c.ProducingUnit)) {
+        const jednotkainfo& type = rules.UnitTypes[c.ProducingUnit];
+        t.ProductName = type.Name;
+        t.Line33 = "Utok: " + std::to_string(type.Attack);
+        t.Line34 = "Obrana: " + std::to_string(type.Defence);
+        t.Line35 = "Healt: " + std::to_string(type.MaxHealth);
+        t.Line36 = "Penez: " + std::to_string(type.Price);
+        t.ProductionNeed = type.Price;
+        for (int k = 1; k <= 6; ++k) {
+            if (type.Cost[k] != 0) t.Line36 += CostLabels[k] + std::to_string(type.Cost[k]);
+            t.ProductionNeed += type.Cost[k];
+        }
+        t.Producing = "Právě se staví jednotka " + type.Name;
+    } else if (c.ProducingBuilding > 0 && c.ProducingBuilding < int(rules.CityBuildingTypes.size())) {
+        const budovymesta& b = rules.CityBuildingTypes[c.ProducingBuilding];
+        t.ProductName = b.Name;
+        t.Line33 = "Produkce budovy : " + std::to_string(b.Production);
+        t.Line34 = "Udrzba budovy (penez za kolo) : " + std::to_string(b.Upkeep);
+        t.Line36 = "Cena budovy (potrebna prace) : " + std::to_string(b.WorkCost);
+        t.ProductionNeed = b.WorkCost;
+        t.Producing = "Právě se staví budova " + b.Name;
+    } else {
+        t.Producing = "Veškerá výroba se převádí na kapitál ";
+    }
+    // Yield summary of the worked squares; the inhabitants eat from the food.
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (c.Worked[slot] != 1) continue;
+        const Square s = SlotSquare(world, c, slot);
+        if (!s.OnMap) continue;
+        const udaje& worked = world.Map[s.X][s.Y];
+        if (worked.Terrain >= rules.TerrainTypes.size()) continue;
+        const auto& yield = rules.TerrainTypes[worked.Terrain].Yield;
+        const bool field = worked.Building == BuildingField || worked.Building == BuildingFieldRoad;
+        for (int k = 1; k <= 4; ++k)
+            if (yield[k] > 0) t.YieldSums[k] += k == 1 && field ? 2 * yield[k] : yield[k];
+    }
+    t.YieldSums[1] -= c.Size;
+    for (int k = 1; k <= 4; ++k) {
+        const int64_t sum = t.YieldSums[k];
+        t.Stores[k] = std::to_string(c.Store[k]) + (sum > 0 ? "    + " + std::to_string(sum) : "    - " + std::to_string(-sum));
+    }
+    for (int g = 1; g <= 3; ++g) t.Specialists[g] = std::to_string(c.Specialists[g]);
+    if (c.Owner > 0 && c.Size > 0)
+        t.GrowthPercent = int(std::nearbyint(double(c.Store[1]) / (50.0 * c.Size) * 100.0));
+    int workers = c.Specialists[1] + c.Specialists[2] + c.Specialists[3];
+    for (int slot = 1; slot <= 13; ++slot) workers += c.Worked[slot] == 1;
+    t.Workers = "Pracujicich delniku: " + std::to_string(workers);
+    t.PickedOrCity = "Cislomesta : " + std::to_string(city);
+    t.CitySize = "Velikost mesta: " + std::to_string(c.Size);
+    return t;
+}
+
+}  // namespace skyring

@@ -1,0 +1,191 @@
+// The square and city window's rules: moving workers, the units on the square and their paging,
+// quick building and the texts.
+#include "play/square_window.h"
+
+#include "fixture.h"
+
+namespace skyring::testing {
+namespace {
+
+class SquareWindow : public PlayWorld {
+protected:
+    void SetUp() override {
+        PlayWorld::SetUp();
+        city = City(1, 4, 4);  // works its own square (slot 7)
+        world.SelectedX = 4;
+        world.SelectedY = 4;
+    }
+    mesto& C() { return world.Cities[city]; }
+    int city = 0;
+    SquareWindowState state;
+};
+
+TEST_F(SquareWindow, ClickZonesAndTiles) {
+    struct Case { int x; int y; int slot; };
+    const Case cases[] = {{114, 14, 1}, {137, 37, 1}, {70, 20, 2}, {100, 50, 3}, {120, 70, 4}, {20, 20, 5},
+                          {50, 50, 6},  {75, 75, 7},  {100, 100, 8}, {130, 130, 9}, {20, 70, 10}, {50, 100, 11},
+                          {70, 120, 12}, {20, 120, 13}, {38, 38, 0}, {113, 14, 0}, {0, 0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(SlotAtClick(c.x, c.y), c.slot) << c.x << "," << c.y;
+    EXPECT_EQ(SlotTile(7).Left, 50);
+    EXPECT_EQ(SlotTile(1).Left, 100);  // (x+2, y)
+    EXPECT_EQ(SlotTile(1).Top, 0);
+    EXPECT_EQ(SlotTile(13).Top, 100);
+}
+
+TEST_F(SquareWindow, AWorkerMovesFromSquareToSquare) {
+    EXPECT_FALSE(ClickWorkArea(world, state, 3)) << "an unworked slot with nothing picked does nothing";
+    EXPECT_EQ(state.PickedWorker, 0);
+    EXPECT_FALSE(ClickWorkArea(world, state, 7));
+    EXPECT_EQ(state.PickedWorker, 7);
+    EXPECT_TRUE(ClickWorkArea(world, state, 3));  // (5, 4)
+    EXPECT_EQ(C().Worked[7], 0);
+    EXPECT_EQ(Sq(4, 4).SurfaceOwner, 0);
+    EXPECT_EQ(C().Worked[3], 1);
+    EXPECT_EQ(Sq(5, 4).SurfaceOwner, 1);
+    EXPECT_EQ(state.PickedWorker, 0);
+}
+
+TEST_F(SquareWindow, ADropOnASquareAnotherCityWorksMakesAMoneySpecialist) {
+    Sq(6, 4).SurfaceOwner = 2;  // slot 1 is worked by a city of player 2
+    ClickWorkArea(world, state, 7);
+    ClickWorkArea(world, state, 1);
+    EXPECT_EQ(C().Worked[1], 0);
+    EXPECT_EQ(C().Specialists[1], 1);
+    EXPECT_EQ(Sq(6, 4).SurfaceOwner, 2);
+    EXPECT_EQ(C().Worked[7], 0);
+}
+
+TEST_F(SquareWindow, WorkersMoveBetweenGroups) {
+    ClickWorkArea(world, state, 7);
+    ClickSpecialistGroup(world, state, 2);  // square worker -> science
+    EXPECT_EQ(C().Specialists[2], 1);
+    EXPECT_EQ(C().Worked[7], 0);
+    ClickSpecialistGroup(world, state, 2);  // pick it
+    EXPECT_EQ(state.PickedWorker, 15);
+    ClickSpecialistGroup(world, state, 2);  // put back
+    EXPECT_EQ(state.PickedWorker, 0);
+    EXPECT_EQ(C().Specialists[2], 1);
+    ClickSpecialistGroup(world, state, 2);
+    ClickSpecialistGroup(world, state, 3);  // science -> happiness
+    EXPECT_EQ(C().Specialists[2], 0);
+    EXPECT_EQ(C().Specialists[3], 1);
+    ClickSpecialistGroup(world, state, 3);
+    ClickWorkArea(world, state, 8);  // happiness -> square (4, 5)
+    EXPECT_EQ(C().Specialists[3], 0);
+    EXPECT_EQ(C().Worked[8], 1);
+    EXPECT_EQ(Sq(4, 5).SurfaceOwner, 1);
+    ClickSpecialistGroup(world, state, 1);
+    EXPECT_EQ(state.PickedWorker, 0) << "an empty group gives no worker";
+}
+
+TEST_F(SquareWindow, AStalePickCreatesNoWorker) {
+    ClickWorkArea(world, state, 7);
+    // Another city's window: the pick does not travel with the player.
+    const int other = City(1, 8, 8);
+    world.SelectedX = world.SelectedY = 8;
+    ClickWorkArea(world, state, 3);
+    EXPECT_EQ(world.Cities[other].Worked[3], 0);
+    EXPECT_EQ(C().Worked[7], 1);
+    EXPECT_EQ(state.PickedWorker, 0);
+}
+
+TEST_F(SquareWindow, SlotsBeyondTheMapEdgeCannotBeWorked) {
+    const int edge = City(1, 1, 1);
+    world.SelectedX = world.SelectedY = 1;
+    ClickWorkArea(world, state, 7);
+    EXPECT_FALSE(ClickWorkArea(world, state, 13));  // (-1, 1)
+    EXPECT_EQ(world.Cities[edge].Worked[13], 0);
+    EXPECT_EQ(world.Cities[edge].Worked[7], 1);
+}
+
+TEST_F(SquareWindow, UnitPagingWithFiveUnits) {
+    int units[6] = {};
+    for (int i = 1; i <= 5; ++i) units[i] = Unit(Soldier, 1, 4, 4);
+    Unit(Soldier, 2, 4, 4);                 // not the player's
+    U(Unit(Soldier, 1, 4, 4)).Role = 6;     // a role above 5 is not listed
+    ShowSquareUnits(world, state);
+    EXPECT_EQ(state.UnitCount, 5);
+    EXPECT_EQ(state.ShownUnits[1], units[1]);
+    NextUnitPage(world, state);
+    EXPECT_EQ(state.ShownUnits[1], units[2]);
+    EXPECT_EQ(state.ShownUnits[3], units[4]);
+    NextUnitPage(world, state);
+    EXPECT_EQ(state.ShownUnits[1], units[3]);
+    EXPECT_EQ(state.ShownUnits[3], units[5]);
+    NextUnitPage(world, state);
+    EXPECT_EQ(state.UnitPage, 2) << "nothing more";
+    PreviousUnitPage(world, state);
+    EXPECT_EQ(state.UnitPage, 0) << "a page of 1 becomes 0";
+    PreviousUnitPage(world, state);
+    EXPECT_EQ(state.UnitPage, 0);
+
+    world.Options.Switches[SwitchCityUnitMessages] = 1;
+    EXPECT_TRUE(ChooseShownUnit(world, state, 2));
+    EXPECT_EQ(world.CurrentUnit, units[2]);
+    EXPECT_EQ(state.ShownUnits[2], 0);
+    EXPECT_TRUE(Said("INFO: Byla zvolena jednotka cislo: " + std::to_string(units[2]) +
+                     " a typu : Vojakpocatek je: 0 konec: 5"));
+    EXPECT_FALSE(ChooseShownUnit(world, state, 2));
+}
+
+TEST_F(SquareWindow, QuickBuildingMakesUnitsAndBuildings) {
+    const auto list = QuickBuildList(world);
+    ASSERT_EQ(list.size(), 7u);
+    EXPECT_EQ(list[6], "Kasarna");
+    EXPECT_TRUE(QuickBuild(world, Soldier));
+    EXPECT_EQ(world.Units.back().Type, Soldier);
+    EXPECT_EQ(world.Units.back().X, 4);
+    EXPECT_TRUE(Said("INFO: Jednotka Vojak byla úspěšně postavena"));
+    EXPECT_TRUE(QuickBuild(world, 7));
+    ASSERT_EQ(C().Buildings.size(), 2u);
+    EXPECT_EQ(C().Buildings[1], 1);
+    EXPECT_TRUE(Said("INFO: Budova Kasarna byla úspěšně postavena"));
+    EXPECT_FALSE(QuickBuild(world, 8));
+    world.SelectedX = 9;
+    EXPECT_FALSE(QuickBuild(world, Soldier)) << "no city, no quick building";
+}
+
+TEST_F(SquareWindow, TextsOfACity) {
+    Sq(4, 4).Building = BuildingCity;
+    C().Worked[3] = 1;                // (5, 4) land: food 2, work 1
+    Sq(5, 4).Building = BuildingField;  // food doubled
+    C().Size = 5;
+    C().Store[1] = 100;
+    C().Store[2] = 7;
+    C().ProducingUnit = Soldier;
+    world.Rules.UnitTypes[Soldier].Price = 30;
+    world.Rules.UnitTypes[Soldier].Cost[2] = 12;
+    SquareWindowTexts t = DescribeSquareWindow(world, state);
+    EXPECT_EQ(t.YieldSums[1], 2 + 4 - 5);
+    EXPECT_EQ(t.Stores[1], "100    + 1");
+    EXPECT_EQ(t.Stores[2], "7    + 2");
+    EXPECT_EQ(t.Stores[3], "0    - 0");
+    EXPECT_EQ(t.GrowthPercent, 40);
+    EXPECT_EQ(t.Workers, "Pracujicich delniku: 2");
+    EXPECT_EQ(t.PickedOrCity, "Cislomesta : " + std::to_string(city));
+    EXPECT_EQ(t.CitySize, "Velikost mesta: 5");
+    EXPECT_EQ(t.Producing, "Právě se staví jednotka Vojak");
+    EXPECT_EQ(t.Line36, "Penez: 30   Prace : 12");
+    EXPECT_EQ(t.ProductionNeed, 42);
+    EXPECT_EQ(t.UnitsLine, "Počet jednotek ve městě :0");
+
+    // A city that eats exactly what it grows.
+    C().Size = 6;
+    EXPECT_EQ(DescribeSquareWindow(world, state).Stores[1], "100    - 0");
+}
+
+TEST_F(SquareWindow, TextsOfAnEmptySquare) {
+    world.SelectedX = 9;
+    world.SelectedY = 2;
+    Sq(9, 2).Pollution = 17;
+    SquareWindowTexts t = DescribeSquareWindow(world, state);
+    EXPECT_EQ(t.CitySize, "Zde nestoji zadne mesto");
+    EXPECT_EQ(t.UnitsLine, "TENTO POZEMEK NEMA MAJITELE");
+    EXPECT_EQ(t.PickedOrCity, "Zvolena pozice : 0");
+    EXPECT_EQ(t.Pollution, "Znecisteni ctverce : 17");
+    EXPECT_EQ(t.TerrainName, "Pevnina");
+    EXPECT_EQ(t.X, "X : 9");
+}
+
+}  // namespace
+}  // namespace skyring::testing
