@@ -86,11 +86,16 @@ inline void BuildRules(RuleSet& rules) {
 }
 
 // Fills the world with the rule set above, a size x size map of plains and two players with
-// group 1, no money and no research target. Player 1 is the human player.
+// group 1, no money and no research target. Player 1 is the human player. Population and
+// important-moment messages are on; random events, the fog switches and the rest are off.
 inline void BuildWorld(GameWorld& world, int sizeX = 10, int sizeY = 10) {
     BuildRules(world.Rules);
     world.RulesComplete = true;
-    world.Options = Settings::Defaults();
+    // The switches the month reads, set here so that changes to the first-start defaults do
+    // not change the tests: its messages on, the random event off.
+    world.Options = Settings{};
+    world.Options.Switches[SwitchPopulationMessages] = 1;
+    world.Options.Switches[SwitchImportantMoments] = 1;
     world.Rng.Seed(7);
     world.MapSizeX = sizeX;
     world.MapSizeY = sizeY;
