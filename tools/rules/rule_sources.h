@@ -1,0 +1,51 @@
+// The game's rule set as read from its sources in data/rules: the tables of the twelve rule
+// files, plus the source tables themselves so that every later check can name the line of
+// the value it refuses.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "source_table.h"
+#include "world/records.h"
+
+namespace skyring::rules {
+
+// Source file names in data/rules, in the order of the rule files they make.
+struct SourceNames {
+    static constexpr const char* Units = "jednotky.tsv";
+    static constexpr const char* BuildingNames = "jmena.tsv";
+    static constexpr const char* BuildingPrices = "ceny.tsv";
+    static constexpr const char* BuildingSites = "stavba.tsv";
+    static constexpr const char* SpecialBuildings = "specialbud.tsv";
+    static constexpr const char* Production = "vyroba.tsv";
+    static constexpr const char* Terrains = "povrch.tsv";
+    static constexpr const char* PollutionLimits = "maxznecisteni.tsv";
+    static constexpr const char* PollutionOutputs = "prodznec.tsv";
+    static constexpr const char* CityBuildings = "mestskebudovy.tsv";
+    static constexpr const char* MilitaryGroups = "vojenskeskupiny.tsv";
+    static constexpr const char* Research = "vyzkum.tsv";
+};
+
+struct RuleSources {
+    RuleSet Rules;  // every table with its empty entry 0, as the game loads it
+
+    // Source tables; row r holds table entry r + 1 (research: see LevelRows).
+    SourceTable Units, BuildingNames, BuildingPrices, BuildingSites, SpecialBuildings, Production,
+        Terrains, PollutionLimits, PollutionOutputs, CityBuildings, MilitaryGroups, Research;
+    // LevelRows[f][k]: the row of vyzkum.tsv holding level k of field f (entry 0 unused).
+    std::array<std::vector<int>, 9> LevelRows;
+};
+
+// Reads every source of `folder`; throws SourceError naming file, line and column.
+RuleSources ReadRuleSources(const std::string& folder);
+
+// Checks the references between the tables and the numbers the game relies on; throws
+// SourceError naming the offending value.
+void CheckRuleSources(const RuleSources& sources);
+
+// Writes the twelve rule files into `folder` (created when missing), Windows-1250 with CR LF.
+void WriteRuleFiles(const RuleSet& rules, const std::string& folder);
+
+}  // namespace skyring::rules
