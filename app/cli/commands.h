@@ -39,8 +39,9 @@ public:
 
 // Sets up a world as the game does at start: the settings (--settings FILE, else
 // nastaveni.vlk in the root, else defaults), the rule set from --root (default "."), and the
-// random generator (--seed N: seeded mode; otherwise from the clock). Throws UsageError with a
-// one-line reason when the rule set cannot be read.
+// random generator (--seed N: seeded mode; otherwise from the clock). Throws FileError for a bad
+// settings file and std::runtime_error naming the file, line and reason when the rule set
+// cannot be read; a warning of the loading goes to the user interface.
 void PrepareWorld(GameWorld& world, const Args& args);
 std::string RootFolder(const Args& args);
 

@@ -7,7 +7,6 @@ namespace {
 int NotYet(const char* name) { throw UsageError(std::string("\"") + name + "\" is not available in this build"); }
 }  // namespace
 
-int RunRules(const Args&) { return NotYet("rules"); }
 int RunNew(const Args&) { return NotYet("new"); }
 int RunTurn(const Args&) { return NotYet("turn"); }
 int RunKeys(const Args&) { return NotYet("keys"); }

@@ -1,6 +1,7 @@
 // What every command shares: reading options, the stderr message recorder, preparing a world.
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/cli/commands.h"
 #include "setup/settings_file.h"
@@ -73,7 +74,9 @@ void PrepareWorld(GameWorld& world, const Args& args) {
     RuleLoadResult result = LoadRuleTables(world.Rules, root);
     world.RulesComplete = result.Complete;
     world.RulesFailure = result.FailedFile;
-    if (!result.Complete) throw UsageError("the rule set could not be read: " + result.Error);
+    // A bad rule file is not a mistake in the command line: no usage text, exit status 1.
+    if (!result.Complete) throw std::runtime_error("the rule set could not be read: " + result.Error);
+    if (!result.Warning.empty()) world.UI().Warning(result.Warning);
     world.MapSizeX = world.MapSizeY = 0;
     AllocateMap(world);
     world.Players.resize(2);

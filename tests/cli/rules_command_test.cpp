@@ -1,0 +1,79 @@
+// skyring-cli rules: the size of every table of a good rule set, and exit status 1 with file,
+// line and reason for a bad one. Runs the built tool, which sits beside this test program.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "world/rule_files_fixture.h"
+#include "world/temp_folder.h"
+
+using namespace skyring::testing;
+
+namespace {
+
+std::string ToolPath() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "skyring-cli").string();
+}
+
+struct RunResult {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+};
+
+RunResult RunTool(const std::string& arguments) {
+    RunResult result;
+    const std::string command = "'" + ToolPath() + "' " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, got);
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+void WriteRuleSet(const TempFolder& folder, const std::map<std::string, std::string>& files) {
+    for (const auto& [name, bytes] : files) folder.Write("Data/Game data/" + name, bytes);
+}
+
+}  // namespace
+
+TEST(RulesCommand, PrintsTheSizeOfEveryTable) {
+    ASSERT_TRUE(std::filesystem::exists(ToolPath())) << ToolPath();
+    TempFolder folder;
+    auto files = SmallRuleSet();
+    files["specialbud.vlk"] = Lines({"12", "3", "0", "5"});
+    WriteRuleSet(folder, files);
+    const RunResult run = RunTool("rules --root '" + folder.Path().string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output,
+              "UnitTypes 2\nBuildingNames 2\nBuildingPrices 2\nBuildingSites 2\nSpecialBuildings 2\n"
+              "ProductionEntries 1\nTerrainTypes 1\nPollutionLimits 2\nPollutionOutputs 1\nCityBuildingTypes 1\n"
+              "MilitaryGroups 3\nTechLevels[1] 2\nTechLevels[2] 2\nTechLevels[3] 2\nTechLevels[4] 2\n"
+              "TechLevels[5] 2\nTechLevels[6] 2\nTechLevels[7] 2\nTechLevels[8] 2\n");
+    // Rewritten as at start-up.
+    EXPECT_EQ(folder.Read("Data/Game data/specialbud.vlk"), "12\r\n3\r\n");
+}
+
+TEST(RulesCommand, ABadRuleFileExitsWithFileLineAndReason) {
+    TempFolder folder;
+    auto files = SmallRuleSet();
+    files["povrch.vlk"] = Lines({"Pláň", "0", "lots"});
+    WriteRuleSet(folder, files);
+    const RunResult run = RunTool("rules --root '" + folder.Path().string() + "'");
+    EXPECT_EQ(run.status, 1);
+    const std::string expected = folder.Path().string() +
+                                 "/Data/Game data/povrch.vlk, line 3: expected a whole number for "
+                                 "TerrainTypes[1].GenerationWeight, found \"lots\"";
+    EXPECT_NE(run.output.find(expected), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("usage"), std::string::npos) << run.output;
+
+    TempFolder empty;
+    const RunResult missing = RunTool("rules --root '" + empty.Path().string() + "'");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.output.find("jednotky.vlk: File not found"), std::string::npos) << missing.output;
+}
