@@ -52,6 +52,7 @@ uint16_t InitialRelation(const GameWorld& world, int p) {
 
 uint16_t EnsureRelation(GameWorld& world, int p, int q, int initial) {
     if (!IsPlayer(world, p) || q < 0) return 0;
+    if (p == q) return SelfRelation;  // a player keeps no entry toward itself
     if (const RelationEntry* entry = FindEntry(world, p, q)) return entry->Value;
     const uint16_t value = initial == -1 ? InitialRelation(world, p) : uint16_t(initial);
     world.Players[p].Relations.push_back(RelationEntry{uint32_t(q), value});
@@ -74,7 +75,7 @@ uint16_t UnitRelation(GameWorld& world, int a, int b) {
 }
 
 void ChangeRelation(GameWorld& world, int p, int q, int delta) {
-    if (!IsPlayer(world, p) || q < 0) return;
+    if (!IsPlayer(world, p) || q < 0 || p == q) return;
     bool found = false;
     uint16_t last = 0;
     for (auto& entry : world.Players[p].Relations) {
@@ -102,7 +103,7 @@ void ChangeUnitRelation(GameWorld& world, int a, int b, int delta) {
 }
 
 void CapRelationAtWar(GameWorld& world, int p, int q) {
-    if (!IsPlayer(world, p) || q < 0) return;
+    if (!IsPlayer(world, p) || q < 0 || p == q) return;
     bool lowered = false;
     for (auto& entry : world.Players[p].Relations) {
         if (entry.OtherPlayer == uint32_t(q) && entry.Value > WarCapRelation) {

@@ -17,6 +17,7 @@ constexpr uint16_t RelationCeiling = 65500;     // no increase goes above this
 constexpr uint16_t ComputerAttackBase = 15001;  // attack when relation < this + Random(20 x aggression)
 constexpr uint16_t HunterAttackLimit = 20000;   // a hunter attacks a unit at or below this
 constexpr uint16_t HunterLowerLimit = 50001;    // a hunter on a city lowers a relation below this
+constexpr uint16_t SelfRelation = 65535;        // what a player "feels" toward itself; never stored
 
 // The seven named bands of the overview window's legend, numbered 1..7 from total war up.
 struct RelationBand {
@@ -33,7 +34,8 @@ const char* RelationBandName(uint16_t value);
 uint16_t InitialRelation(const GameWorld& world, int p);
 
 // p's value toward q; appends the entry (q, initial) when there is none. initial -1 means
-// InitialRelation(p). When p is not a player the result is 0 and nothing is stored.
+// InitialRelation(p). When p is not a player the result is 0, and toward itself SelfRelation;
+// nothing is stored then. Changes and caps of a player toward itself do nothing.
 uint16_t EnsureRelation(GameWorld& world, int p, int q, int initial);
 uint16_t EnsureUnitRelation(GameWorld& world, int a, int b, int initial);
 

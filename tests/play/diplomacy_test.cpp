@@ -122,6 +122,15 @@ TEST_F(Diplomacy, BandsCoverEveryValue) {
     EXPECT_STREQ(RelationBands[3].Label, " 15 001..20 000 catch fire stav");
 }
 
+TEST_F(Diplomacy, NoPlayerKeepsARelationTowardItself) {
+    EXPECT_EQ(PlayerRelation(world, 2, 2), SelfRelation);
+    ChangeRelation(world, 2, 2, -500);
+    CapRelationAtWar(world, 2, 2);
+    EXPECT_TRUE(Of(2).empty());
+    EXPECT_EQ(PlayerRelation(world, 9, 1), 0) << "not a player";
+    EXPECT_TRUE(Of(1).empty());
+}
+
 TEST_F(Diplomacy, UnitVariantsUseTheOwners) {
     const int mine = Unit(Soldier, 1, 2, 2);
     const int theirs = Unit(Soldier, 2, 3, 3);
