@@ -15,10 +15,6 @@ constexpr int RaiderGroup = 2;          // the raider nation's military group
 constexpr int LastSquareCode = 248;     // 249.. are special objects of the map
 constexpr int MaxCityBuildingTypes = 255;  // cities keep building numbers in 8 bits
 
-bool NeedsNoResearch(const jednotkainfo& u) {
-    return u.ReqField1 == 0 && u.ReqField2 == 0 && u.ReqLevel1 == 0 && u.ReqLevel2 == 0;
-}
-
 bool MovesSomewhere(const jednotkainfo& u) {
     return u.HasSpecial(3) || u.HasSpecial(4) || u.HasSpecial(5) || u.HasSpecial(7);
 }
@@ -64,18 +60,23 @@ void CheckUnits(const RuleSources& s) {
         if (u.HasSpecial(SpecialNuclearBomb) && u.ReqField1 != FieldMassDestruction &&
             u.ReqField2 != FieldMassDestruction)
             t.Fail(row, "obor1", "a nuclear bomb needs research of weapons of mass destruction (zbrane)");
-        if (i > BuilderType && u.HasSpecial(SpecialBuilder) && NeedsNoResearch(u))
-            t.Fail(row, "obor1", "a builder numbered above " + Num(BuilderType) +
-                                     " must need research, or every new game would start with it instead of " +
+        // A level 0 requirement is always met, so only a level above 0 makes a builder wait for research.
+        if (i > BuilderType && u.HasSpecial(SpecialBuilder) && u.ReqLevel1 == 0 && u.ReqLevel2 == 0)
+            t.Fail(row, "uroven1", "a builder numbered above " + Num(BuilderType) +
+                                     " must need a research level above 0: the free builder every game starts with is " +
                                      Num(BuilderType));
     }
     if (int(units.size()) <= RaiderType)
         throw SourceError(t.File() + ": the raiders need unit type " + Num(RaiderType) + ", but there are only " +
                           Num(int(units.size()) - 1) + " unit types");
     const jednotkainfo& builder = units[BuilderType];
-    if (!builder.HasSpecial(SpecialBuilder) || !builder.HasSpecial(3) || !NeedsNoResearch(builder))
-        t.Fail(BuilderType - 1, "schopnosti",
-               "unit type " + Num(BuilderType) + " is the builder of every new game: it needs stavitel and pozemni and no research");
+    const std::string what = "unit type " + Num(BuilderType) + " is the builder of every new game: ";
+    if (!builder.HasSpecial(SpecialBuilder) || !builder.HasSpecial(3))
+        t.Fail(BuilderType - 1, "schopnosti", what + "it needs stavitel and pozemni");
+    const struct { const char* column; int value; } research[] = {
+        {"obor1", builder.ReqField1}, {"uroven1", builder.ReqLevel1}, {"obor2", builder.ReqField2}, {"uroven2", builder.ReqLevel2}};
+    for (const auto& r : research)
+        if (r.value != 0) t.Fail(BuilderType - 1, r.column, what + "it needs no research");
 }
 
 void CheckSquareBuildings(const RuleSources& s) {

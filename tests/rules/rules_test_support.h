@@ -1,0 +1,44 @@
+// Helpers of the rule set tests: temporary folders, whole-file reads and running the generator.
+#pragma once
+
+#include <string>
+
+namespace skyring::rules_test {
+
+// The committed rule files and their sources, relative to the repository root.
+inline const std::string SourceFolder = "data/rules";
+inline const std::string GameFolder = "game";
+inline const std::string RuleFolder = "game/Data/Game data";
+
+// The twelve rule files in the order the game reads them.
+inline const char* const RuleFiles[12] = {
+    "jednotky.vlk",      "jmena.vlk",    "ceny.vlk",          "stavba.vlk",
+    "specialbud.vlk",    "vyroba.vlk",   "povrch.vlk",        "maxznecisteni.vlk",
+    "prodznec.vlk",      "mestskebudovy.vlk", "vojenskeskupiny.vlk", "vyzkum.vlk",
+};
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+void CopyFolder(const std::string& from, const std::string& to);
+
+struct GeneratorRun {
+    int ExitCode = -1;
+    std::string Errors;  // what it wrote to stderr
+};
+// Runs skyring-make-rules on `sources`, writing into `output`.
+GeneratorRun RunGenerator(const std::string& sources, const std::string& output);
+
+}  // namespace skyring::rules_test
