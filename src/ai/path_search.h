@@ -32,7 +32,7 @@ public:
     void WriteRoute(GameWorld& world, int tx, int ty) const;
 
     // Whether the grid holds the search of this unit with these parameters, untouched since.
-    bool Holds(uint64_t id) const { return id == id_; }
+    bool Holds(uint64_t id) const { return id != 0 && id == id_; }
     uint64_t Id() const { return id_; }
 
 private:

@@ -55,7 +55,7 @@ inline void BuildFixtureRules(RuleSet& rules) {
     rules.UnitTypes.resize(17);
     rules.UnitTypes[Infantry] = MakeUnitType("Pechota", 2, 3, 10, 1, {3});
     rules.UnitTypes[Tank] = MakeUnitType("Tank", 6, 1, 20, 2, {3});
-    rules.UnitTypes[Ship] = MakeUnitType("Lod", 3, 3, 10, 3, {7});
+    rules.UnitTypes[Ship] = MakeUnitType("Lod", 3, 2, 10, 3, {7});
     for (int t = Locked; t < Builder; ++t) {
         rules.UnitTypes[t] = MakeUnitType("Zamceno", 9, 9, 30, 1, {3});
         rules.UnitTypes[t].ReqField1 = 2;
