@@ -137,10 +137,15 @@ std::string FormatReal(long double value) {
     const bool negative = *text == '-';
     if (negative) ++text;
     const char* e = std::strchr(text, 'e');
-    const int exponent = std::atoi(e + 1);
-    char result[32];
-    std::snprintf(result, sizeof result, "%c%.*sE%c%04d", negative ? '-' : ' ', int(e - text), text,
-                  exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    int exponent = std::atoi(e + 1);
+    std::string result;
+    result.reserve(23);
+    result += negative ? '-' : ' ';
+    result.append(text, size_t(e - text));
+    result += 'E';
+    result += exponent < 0 ? '-' : '+';
+    if (exponent < 0) exponent = -exponent;
+    for (int divisor : {1000, 100, 10, 1}) result += char('0' + exponent / divisor % 10);
     return result;
 }
 
