@@ -1,6 +1,7 @@
 // The square and city window's rules: workers, units on the square, quick building, texts.
 #include "play/square_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "play/movement.h"
@@ -68,6 +69,13 @@ TilePosition SlotTile(int slot) {
     const int dx = CitySlotOffsets[slot].dx, dy = CitySlotOffsets[slot].dy;
     return {50 + 25 * (dx + dy), 50 + 25 * (dy - dx)};
 }
+
+void OpenSquareWindow(GameWorld& world, SquareWindowState& state) {
+    world.UI().SetMapTimer(false);
+    ShowSquareUnits(world, state);
+}
+
+void CloseSquareWindow(GameWorld& world) { world.UI().SetMapTimer(true); }
 
 int CityOfSquareWindow(const GameWorld& world) { return CityAt(world, world.SelectedX, world.SelectedY); }
 
@@ -301,6 +309,56 @@ SquareWindowTexts DescribeSquareWindow(const GameWorld& world, const SquareWindo
     t.PickedOrCity = "Cislomesta : " + std::to_string(city);
     t.CitySize = "Velikost mesta: " + std::to_string(c.Size);
     return t;
+}
+
+ProductionProgress DescribeProductionProgress(const GameWorld& world, int city) {
+    ProductionProgress p;
+    if (city < 1 || city >= int(world.Cities.size())) return p;
+    const mesto& c = world.Cities[city];
+    const RuleSet& rules = world.Rules;
+    std::vector<ProgressIcon> icons;
+    auto add = [&](ProgressIcon icon, int64_t count) {
+        for (int64_t i = 0; i < count && icons.size() < 10000; ++i) icons.push_back(icon);
+    };
+    int64_t need = 0;
+    if (c.ProducingUnit > 0 && world.ValidUnitType(c.ProducingUnit)) {
+        const jednotkainfo& type = rules.UnitTypes[c.ProducingUnit];
+        need = type.Price;
+        for (int k = 1; k <= 6; ++k) need += type.Cost[k];
+        for (int k = 1; k <= 4; ++k) add(ProgressIcon(k), c.Invested[k]);
+        const long double money = c.Owner >= 0 && c.Owner < int(world.Players.size()) ? world.Players[c.Owner].Money : 0;
+        add(IconMoney, std::min<int64_t>(type.Price, int64_t(std::max<long double>(0, money))));
+        add(IconScience, std::min<int64_t>(c.Specialists[2], type.Cost[5]));
+        add(IconHappiness, std::min<int64_t>(c.Specialists[3], type.Cost[6]));
+    } else if (c.ProducingBuilding > 0 && c.ProducingBuilding < int(rules.CityBuildingTypes.size())) {
+        need = rules.CityBuildingTypes[c.ProducingBuilding].WorkCost;
+        add(IconWork, c.Invested[2]);
+    }
+    if (need <= 0) return p;
+    int64_t rows = 1;
+    if (need <= 10) {
+        p.Height = 25;
+        p.PerRow = int(need);
+    } else if (need > 50) {
+        p.Height = 150;
+        p.PerRow = int(need / 6 + need % 6);
+    } else {
+        rows = (need + 9) / 10;  // every started ten
+        p.Height = int(25 * rows);
+        p.PerRow = int(need / rows + need % rows);
+    }
+    p.PerRow = std::clamp(p.PerRow, 1, 149);
+    p.Step = p.Width / p.PerRow;
+    int left = 0, top = 0;
+    for (ProgressIcon icon : icons) {
+        if (left + 25 > p.Width && left > 0) {
+            left = 0;
+            top += 25;
+        }
+        p.Icons.push_back({icon, left, top});
+        left += p.Step;
+    }
+    return p;
 }
 
 }  // namespace skyring

@@ -24,6 +24,11 @@ struct SquareWindowState {
     std::array<int32_t, 4> ShownUnits{};  // [1..3]; 0 = empty picture
 };
 
+// FormCreate and closing: the map timer stops while the window is open; the units on the square
+// are listed from their start.
+void OpenSquareWindow(GameWorld& world, SquareWindowState& state);
+void CloseSquareWindow(GameWorld& world);
+
 // The work-area slot whose click zone holds (x, y) inside the work-area picture, or 0.
 int SlotAtClick(int x, int y);
 // The top-left corner of a slot's 50 x 50 tile in the work-area picture.
@@ -77,5 +82,21 @@ struct SquareWindowTexts {
     bool QuickBuildVisible = false;
 };
 SquareWindowTexts DescribeSquareWindow(const GameWorld& world, const SquareWindowState& state);
+
+// The production-progress picture: one 25 x 25 icon per invested point, laid out in rows.
+enum ProgressIcon : uint8_t { IconFood = 1, IconWork, IconPlutonium, IconVardium, IconMoney, IconScience, IconHappiness };
+struct ProgressIconPlace {
+    ProgressIcon Icon;
+    int Left;
+    int Top;
+};
+struct ProductionProgress {
+    int Width = 250;
+    int Height = 150;  // the picture is cleared blue at this size
+    int PerRow = 0;
+    int Step = 0;      // horizontal distance between icons
+    std::vector<ProgressIconPlace> Icons;
+};
+ProductionProgress DescribeProductionProgress(const GameWorld& world, int city);
 
 }  // namespace skyring

@@ -174,6 +174,35 @@ TEST_F(SquareWindow, TextsOfACity) {
     EXPECT_EQ(DescribeSquareWindow(world, state).Stores[1], "100    - 0");
 }
 
+TEST_F(SquareWindow, ProgressIconsFollowTheInvestment) {
+    C().ProducingUnit = Soldier;
+    world.Rules.UnitTypes[Soldier].Price = 4;
+    world.Rules.UnitTypes[Soldier].Cost[1] = 2;
+    world.Rules.UnitTypes[Soldier].Cost[5] = 1;  // need 7: one row of 7
+    C().Invested[1] = 2;
+    C().Specialists[2] = 3;
+    world.Players[1].Money = 2.9L;
+    ProductionProgress p = DescribeProductionProgress(world, city);
+    EXPECT_EQ(p.Height, 25);
+    EXPECT_EQ(p.PerRow, 7);
+    EXPECT_EQ(p.Step, 35);
+    std::vector<ProgressIcon> kinds;
+    for (const auto& place : p.Icons) kinds.push_back(place.Icon);
+    EXPECT_EQ(kinds, (std::vector<ProgressIcon>{IconFood, IconFood, IconMoney, IconMoney, IconScience}));
+    EXPECT_EQ(p.Icons[4].Left, 140);
+
+    C().ProducingUnit = 0;
+    C().ProducingBuilding = 1;
+    world.Rules.CityBuildingTypes[1].WorkCost = 23;  // three started tens: 75 high, 7 + 2 a row
+    C().Invested[2] = 12;
+    p = DescribeProductionProgress(world, city);
+    EXPECT_EQ(p.Height, 75);
+    EXPECT_EQ(p.PerRow, 9);
+    ASSERT_EQ(p.Icons.size(), 12u);
+    EXPECT_EQ(p.Icons[9].Top, 25) << "the tenth icon no longer fits the first row";
+    EXPECT_EQ(p.Icons[9].Left, 0);
+}
+
 TEST_F(SquareWindow, TextsOfAnEmptySquare) {
     world.SelectedX = 9;
     world.SelectedY = 2;
