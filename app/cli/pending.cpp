@@ -9,7 +9,6 @@ int NotYet(const char* name) { throw UsageError(std::string("\"") + name + "\" i
 
 int RunNew(const Args&) { return NotYet("new"); }
 int RunTurn(const Args&) { return NotYet("turn"); }
-int RunKeys(const Args&) { return NotYet("keys"); }
 int RunReplay(const Args&) { return NotYet("replay"); }
 int RunBench(const Args&) { return NotYet("bench"); }
 
