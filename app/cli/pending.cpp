@@ -7,9 +7,6 @@ namespace {
 int NotYet(const char* name) { throw UsageError(std::string("\"") + name + "\" is not available in this build"); }
 }  // namespace
 
-int RunNew(const Args&) { return NotYet("new"); }
-int RunTurn(const Args&) { return NotYet("turn"); }
 int RunReplay(const Args&) { return NotYet("replay"); }
-int RunBench(const Args&) { return NotYet("bench"); }
 
 }  // namespace skyring::cli
