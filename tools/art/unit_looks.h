@@ -1,0 +1,24 @@
+// How a unit type is drawn: its class (from its special codes, its number and its name) and
+// its tier (how far up its research ladder it stands among the types of its class).
+#pragma once
+
+#include "rule_names.h"
+
+namespace art {
+
+enum class UnitClass { Infantry, Tank, Aircraft, Ship, Space, Builder, Bomb, Raider };
+
+struct UnitLook {
+    UnitClass Class = UnitClass::Infantry;
+    int Tier = 1;  // 1 .. 5
+    // Skyring: a unit of the gate's own research, drawn in its blue light.
+    enum Variant { Plain, Artillery, Bomber, Helicopter, Submarine, Carrier, Satellite, Skyring } Kind = Plain;
+};
+
+// The raider nation's unit type, fixed by the rules.
+constexpr int RaiderUnitType = 184;
+
+UnitClass ClassifyUnit(int type, const UnitTypeInfo& info);
+UnitLook LookOfUnit(int type, const RuleNames& rules);
+
+}  // namespace art
