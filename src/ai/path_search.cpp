@@ -70,22 +70,28 @@ void PathGrid::Search(GameWorld& world, int unit, int tolerance, int depth) {
     const size_t cells = size_t(width_) * size_t(height_);
     distance_.assign(cells, -1);
     passability_.assign(cells, -1);
+    spread_.assign(cells, 0);
     const int ui = u.X - x0_, uj = u.Y - y0_;
     distance_[size_t(ui) * height_ + uj] = 0;
 
     // The sweep's centres run from the third column and row of the box to its last; a cell is
     // updated in place, so a value set early in a sweep spreads further in the same sweep.
-    // Centres outside the block of set cells hold nothing, and a sweep that sets nothing
-    // leaves every later sweep with nothing to set, so both are skipped: the grid ends the same.
+    // Three shortcuts leave the grid exactly as the plain sweeps would: centres outside the
+    // block of set cells hold nothing; a sweep that sets nothing leaves every later sweep
+    // nothing to set; and a centre, once it has tried its neighbours, never sets anything
+    // again (each neighbour was set then or can never be entered), so it is tried only once.
     int minI = ui, maxI = ui, minJ = uj, maxJ = uj;
     const int lastI = x1_ - x0_, lastJ = y1_ - y0_;
     int32_t* const grid = distance_.data();
+    uint8_t* const spread = spread_.data();
     for (int sweep = 0; sweep < depth; ++sweep) {
         bool changed = false;
         for (int i = std::max(2, minI); i <= lastI && i <= maxI; ++i) {
             for (int j = std::max(2, minJ); j <= lastJ && j <= maxJ; ++j) {
-                const int32_t v = grid[size_t(i) * height_ + j];
-                if (v < 0) continue;
+                const size_t centre = size_t(i) * height_ + j;
+                const int32_t v = grid[centre];
+                if (v < 0 || spread[centre]) continue;
+                spread[centre] = 1;
                 for (const auto& step : NeighbourOrder) {
                     const int ni = i + step[0], nj = j + step[1];
                     int32_t& cell = grid[size_t(ni) * height_ + nj];

@@ -175,3 +175,60 @@ TEST_F(PathSearch, ManyReadsOfOneSearchMatchSeparateSearches) {
 
 }  // namespace
 }  // namespace skyring::testing
+
+namespace skyring::testing {
+namespace {
+
+// The search as the rules write it, without any shortcut: a full (2 x depth + 2)-wide grid,
+// every sweep over every centre. FindPath must read the same value for every target.
+int ReferenceSearch(const GameWorld& world, int unit, int tx, int ty, int tolerance, int depth) {
+    const jednotka& u = world.Units[unit];
+    const int size = 2 * depth + 2;
+    std::vector<int> grid(size_t(size) * size, -1);
+    auto cell = [&](int i, int j) -> int& { return grid[size_t(i) * size + j]; };
+    const int x0 = std::max(u.X - depth, 1), y0 = std::max(u.Y - depth, 1);
+    const int x1 = std::min(u.X + depth, world.MapSizeX), y1 = std::min(u.Y + depth, world.MapSizeY);
+    cell(u.X - x0, u.Y - y0) = 0;
+    const int order[8][2] = {{-1, -1}, {0, -1}, {-1, 0}, {1, -1}, {-1, 1}, {0, 1}, {1, 0}, {1, 1}};
+    for (int sweep = 0; sweep < depth; ++sweep)
+        for (int i = x0 + 2; i <= x1; ++i)
+            for (int j = y0 + 2; j <= y1; ++j) {
+                const int v = cell(i - x0, j - y0);
+                if (v < 0) continue;
+                for (const auto& o : order) {
+                    const int ni = i + o[0], nj = j + o[1];
+                    if (cell(ni - x0, nj - y0) == -1 && SquarePassability(world, unit, ni, nj) <= tolerance)
+                        cell(ni - x0, nj - y0) = v + 1;
+                }
+            }
+    if (!world.OnMap(tx, ty)) return -1;
+    if (tx - x0 < 2 * depth + 1 && ty - y0 < 2 * depth + 1)
+        return (tx - x0 < 1 || ty - y0 < 1) ? -1 : cell(tx - x0, ty - y0);
+    return -1;
+}
+
+TEST_F(PathSearch, MatchesTheSearchWithoutShortcutsOnRandomMaps) {
+    RandomGenerator rng;
+    rng.Seed(2024);
+    for (int round = 0; round < 40; ++round) {
+        BuildFixtureWorld(world, 20, 3);
+        for (int x = 1; x <= 20; ++x)
+            for (int y = 1; y <= 20; ++y)
+                if (rng.Next(100) < 30) world.Map[x][y].Terrain = Sea;
+        for (int k = 0; k < 15; ++k) Place(1 + int(rng.Next(20)), 1 + int(rng.Next(20)), Tank, 3);
+        const int ux = 1 + int(rng.Next(20)), uy = 1 + int(rng.Next(20));
+        world.Map[ux][uy].Terrain = Plains;
+        const int u = Place(ux, uy, Tank, 2);
+        const int depth = int(rng.Next(12));
+        const int tolerance = int(rng.Next(2));
+        for (int tx = 0; tx <= 21; ++tx)
+            for (int ty = 0; ty <= 21; ++ty)
+                ASSERT_EQ(FindPath(world, tx, ty, tolerance, 0, depth, u),
+                          ReferenceSearch(world, u, tx, ty, tolerance, depth))
+                    << "round " << round << " unit " << ux << "," << uy << " depth " << depth << " target " << tx
+                    << "," << ty;
+    }
+}
+
+}  // namespace
+}  // namespace skyring::testing
