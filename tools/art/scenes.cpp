@@ -218,7 +218,7 @@ Canvas Illustration(int n) {
         case 3: {  // the nuclear explosion seen from afar
             Sky(c, Rgb(120, 60, 40), Rgb(250, 190, 110), H * 0.75f);
             Range(c, H * 0.76f, 60, 90, Rgb(90, 60, 60), 31);
-            Stamp(c, PaintExplosion(13), W / 2 - ExplosionCentreX * 0.62f, H * 0.8f - ExplosionCentreY * 0.62f, 0.62f);
+            Stamp(c, PaintExplosion(11), W / 2 - ExplosionCentreX * 0.75f, H * 0.84f - ExplosionCentreY * 0.75f, 0.75f);
             Ground(c, H * 0.8f, Rgb(60, 40, 30), Rgb(120, 80, 60), 5);
             break;
         }

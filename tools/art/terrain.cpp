@@ -174,15 +174,19 @@ Canvas Scene(int terrain) {
         case 5:
         case 6: {  // mountains: rocky ground under a repeating range of peaks
             Colour rock = terrain == 4 ? Rgb(128, 116, 104) : (terrain == 5 ? Rgb(96, 100, 84) : Rgb(104, 92, 116));
-            Ground(c, Darken(base, 0.1f), Darken(base, 0.4f), Lighten(base, 0.1f), seed, 0.9f);
+            // Uranium and Vardium rock only carry a hint of their ore's colour; the ore itself
+            // shows in the crystals (the one at the middle holds the minimap's sample).
+            Colour ground = terrain == 4 ? base : Mix(Rgb(120, 112, 100), base, 0.3f);
+            Ground(c, Darken(ground, 0.1f), Darken(ground, 0.4f), Lighten(ground, 0.1f), seed, 0.9f);
             std::vector<Placed> peaks = {{0.05f, 0.55f, 30, seed + 1}, {0.55f, 0.05f, 26, seed + 2}, {0.62f, 0.62f, 20, seed + 3}};
             DrawRepeated(c, peaks, [&](Canvas& cv, Point at, const Placed& p) {
                 Peak(cv, at, p, rock, Rgb(240, 244, 250), terrain == 4);
                 if (terrain != 4) {
-                    Colour glow = terrain == 5 ? Rgb(196, 240, 40) : Rgb(190, 110, 255);
+                    Colour glow = base;
                     Crystal(cv, {at.x - p.size * 0.35f, at.y + p.size * 0.12f}, 4.5f, glow, p.seed);
                 }
             });
+            if (terrain != 4) Crystal(c, {OriginX + TileW / 2.0f, OriginY + TileH / 2.0f + 3}, 3.5f, base, seed + 5);
             break;
         }
         default: {  // desert: wind ripples and a few stones

@@ -29,6 +29,7 @@ UnitClass ClassifyUnit(int type, const UnitTypeInfo& u) {
     if (u.ReqField1 == 3 || Contains(u.Name, {"letad", "stihac", "bombard", "vrtuln"})) return UnitClass::Aircraft;
     if (u.ReqField1 == 4 || Contains(u.Name, {"lod", "clun", "ponork", "kriznik", "torpedo", "fregat", "korvet"}))
         return u.Has(3) ? UnitClass::Tank : UnitClass::Ship;
+    if (u.ReqField1 == 1) return UnitClass::Infantry;  // "protitankista" is a soldier
     if (u.ReqField1 == 2 || Contains(u.Name, {"tank", "obrnen", "del", "houfnic", "raket", "transport", "vuz"}))
         return UnitClass::Tank;
     return UnitClass::Infantry;
@@ -46,6 +47,7 @@ UnitLook LookOfUnit(int type, const RuleNames& rules) {
     look.Tier = top == 0 ? 1 : 1 + std::min(4, level * 5 / (top + 1));
     const std::string& n = u.Name;
     if (Contains(n, {"bombard"})) look.Kind = UnitLook::Bomber;
+    else if (Contains(n, {"balon", "vzducholod"})) look.Kind = UnitLook::Balloon;
     else if (Contains(n, {"vrtuln", "helikop"})) look.Kind = UnitLook::Helicopter;
     else if (Contains(n, {"ponork"})) look.Kind = UnitLook::Submarine;
     else if (Contains(n, {"letadlov", "nosic"})) look.Kind = UnitLook::Carrier;

@@ -12,7 +12,7 @@ struct UnitLook {
     UnitClass Class = UnitClass::Infantry;
     int Tier = 1;  // 1 .. 5
     // Skyring: a unit of the gate's own research, drawn in its blue light.
-    enum Variant { Plain, Artillery, Bomber, Helicopter, Submarine, Carrier, Satellite, Skyring } Kind = Plain;
+    enum Variant { Plain, Artillery, Bomber, Helicopter, Submarine, Carrier, Satellite, Balloon, Skyring } Kind = Plain;
 };
 
 // The raider nation's unit type, fixed by the rules.

@@ -24,11 +24,14 @@ Colour TierColour(UnitClass cls, int tier) {
     }
 }
 
+// Tier marks: gold chevrons stacked beside the unit, one per tier.
 void Chevrons(Canvas& c, int tier) {
     for (int k = 0; k < tier; ++k) {
-        float y = 7 + k * 4.0f, x = 30;
-        c.FillPolygon({{x - 6, y}, {x, y - 3.5f}, {x + 6, y}, {x + 6, y + 2}, {x, y - 1.5f}, {x - 6, y + 2}}, Rgb(60, 40, 10));
-        c.FillPolygon({{x - 5, y}, {x, y - 2.8f}, {x + 5, y}, {x + 5, y + 1}, {x, y - 1.8f}, {x - 5, y + 1}}, Rgb(250, 210, 70));
+        float x = 22, y = 10 + k * 4.5f;
+        c.Line(x - 5, y - 3, x, y, 3.2f, Rgb(70, 50, 10));
+        c.Line(x, y, x + 5, y - 3, 3.2f, Rgb(70, 50, 10));
+        c.Line(x - 4.5f, y - 2.7f, x, y, 1.6f, Rgb(255, 214, 80));
+        c.Line(x, y, x + 4.5f, y - 2.7f, 1.6f, Rgb(255, 214, 80));
     }
 }
 
@@ -66,7 +69,17 @@ void Soldier(Canvas& c, float x, float y, float s, Colour uniform, int tier, boo
 }
 
 void Infantry(Canvas& c, const UnitLook& look, uint32_t seed) {
-    Colour u = TierColour(UnitClass::Infantry, look.Tier);
+    // Each type gets its own shade of the tier's uniform, so neighbours in a list differ.
+    Colour u = Mix(TierColour(UnitClass::Infantry, look.Tier), HashUnit(seed) < 0.5f ? Rgb(60, 60, 50) : Rgb(150, 140, 110), HashUnit(seed, 1) * 0.3f);
+    if (look.Kind == UnitLook::Skyring) {
+        u = Mix(Rgb(70, 120, 190), Rgb(40, 60, 110), HashUnit(seed, 2));
+        // Sparks of the gate's light around them.
+        Dice d(seed);
+        for (int k = 0; k < 7; ++k) {
+            float a = d.Range(0, 6.28f), r = d.Range(18, 28);
+            c.FillEllipse(X + std::cos(a) * r, Ground - 20 + std::sin(a) * r * 0.6f, 1.6f, 1.6f, Lighten(GateGlow(), 0.4f));
+        }
+    }
     int count = look.Tier >= 4 ? 3 : (look.Tier >= 2 ? 2 : 1);
     if (look.Kind == UnitLook::Artillery) {
         // A field gun with its crew.
@@ -76,18 +89,18 @@ void Infantry(Canvas& c, const UnitLook& look, uint32_t seed) {
         IsoBox(c, g.x - 6, g.y, 6, 4, 6, u, Lighten(u, 0.1f));
         c.FillEllipse(g.x - 10, g.y - 2, 4, 4, Rgb(50, 44, 40));
         c.FillEllipse(g.x - 2, g.y + 1, 4, 4, Rgb(50, 44, 40));
-        Soldier(c, X - 18, Ground - 2, 1.0f, u, look.Tier, false, seed);
+        Soldier(c, X - 22, Ground - 2, 1.4f, u, look.Tier, false, seed);
         return;
     }
-    const float xs[3][3] = {{X, 0, 0}, {X - 9, X + 9, 0}, {X - 14, X + 14, X}};
+    const float xs[3][3] = {{X, 0, 0}, {X - 11, X + 11, 0}, {X - 18, X + 18, X}};
     const float ys[3][3] = {{Ground, 0, 0}, {Ground - 4, Ground, 0}, {Ground - 6, Ground - 5, Ground + 1}};
-    for (int k = 0; k < count; ++k) Soldier(c, xs[count - 1][k], ys[count - 1][k], 1.15f + 0.05f * look.Tier, u, look.Tier, false, seed + k);
+    for (int k = 0; k < count; ++k) Soldier(c, xs[count - 1][k], ys[count - 1][k], 1.55f + 0.04f * look.Tier, u, look.Tier, false, seed + k);
 }
 
 void Raider(Canvas& c, uint32_t seed) {
     Colour rags = Rgb(110, 84, 60);
-    Soldier(c, X - 14, Ground - 5, 1.15f, rags, 2, true, seed);
-    Soldier(c, X + 12, Ground - 3, 1.15f, Darken(rags, 0.2f), 2, true, seed + 1);
+    Soldier(c, X - 16, Ground - 5, 1.5f, rags, 2, true, seed);
+    Soldier(c, X + 16, Ground - 3, 1.5f, Darken(rags, 0.2f), 2, true, seed + 1);
     // Their black banner.
     c.Line(X, Ground + 1, X, Ground - 36, 1.5f, Rgb(80, 60, 40));
     c.FillPolygon({{X + 0.5f, Ground - 36}, {X + 14, Ground - 33}, {X + 10, Ground - 29}, {X + 14, Ground - 25}, {X + 0.5f, Ground - 26}}, Rgb(30, 26, 26));
@@ -96,8 +109,8 @@ void Raider(Canvas& c, uint32_t seed) {
 
 void Tank(Canvas& c, const UnitLook& look, uint32_t seed) {
     Colour paint = TierColour(UnitClass::Tank, look.Tier);
-    float s = 0.8f + look.Tier * 0.09f;
-    float cx = X, cy = Ground - 2;
+    float s = 0.95f + look.Tier * 0.055f;
+    float cx = X + 4, cy = Ground - 2;
     GroundShadow(c, cx, cy + 2, 28 * s, 11 * s, 0.35f);
     // Tracks, then the hull over them, the turret and the gun pointing toward the lower left.
     IsoBox(c, cx, cy, 20 * s, 13 * s, 5 * s, Rgb(54, 52, 48), Rgb(70, 68, 62));
@@ -134,9 +147,20 @@ void Tank(Canvas& c, const UnitLook& look, uint32_t seed) {
 
 void Aircraft(Canvas& c, const UnitLook& look, uint32_t seed) {
     Colour paint = TierColour(UnitClass::Aircraft, look.Tier);
-    float s = look.Kind == UnitLook::Bomber ? 1.25f : 0.95f + look.Tier * 0.03f;
+    float s = look.Kind == UnitLook::Bomber ? 1.45f : 1.2f + look.Tier * 0.03f;
     float cx = X, cy = 22;
     c.FillEllipse(cx + 8, Ground, 22 * s, 6 * s, Rgb(20, 24, 16), 0.3f);  // shadow far below
+    if (look.Kind == UnitLook::Balloon) {
+        c.Line(cx - 8, cy + 8, cx - 4, cy + 20, 0.8f, Rgb(60, 50, 40));
+        c.Line(cx + 8, cy + 8, cx + 4, cy + 20, 0.8f, Rgb(60, 50, 40));
+        c.FillEllipse(cx, cy - 2, 15, 16, [&](int px, int) {
+            float t = std::clamp((px - (cx - 15)) / 30.0f, 0.0f, 1.0f);
+            return Paint{Mix(Rgb(250, 236, 200), Rgb(190, 90, 60), t * 0.8f), 1};
+        });
+        c.Line(cx - 14, cy - 2, cx + 14, cy - 2, 1.5f, Rgb(170, 60, 40));
+        IsoBox(c, cx, cy + 24, 4, 4, 5, Rgb(130, 96, 60), Rgb(150, 110, 70));
+        return;
+    }
     if (look.Kind == UnitLook::Helicopter) {
         c.FillEllipse(cx, cy, 11, 7, paint);
         c.FillEllipse(cx - 4, cy - 1, 5, 4, Rgb(150, 200, 230));
@@ -184,7 +208,7 @@ void Aircraft(Canvas& c, const UnitLook& look, uint32_t seed) {
 
 void Ship(Canvas& c, const UnitLook& look, uint32_t seed) {
     Colour paint = TierColour(UnitClass::Ship, look.Tier);
-    float len = 18 + look.Tier * 4.0f, beam = 5 + look.Tier * 0.6f;
+    float len = 22 + look.Tier * 4.5f, beam = 6 + look.Tier * 0.7f;
     float cx = X, cy = Ground - 4;
     // Wake and bow wave on the water.
     c.FillPolygon({Iso(cx, cy, -len - 4, 0), Iso(cx, cy, len + 10, beam + 6), Iso(cx, cy, len + 10, -beam - 6)}, Rgb(230, 240, 250), 0.45f);
@@ -284,7 +308,7 @@ void SpaceCraft(Canvas& c, const UnitLook& look, uint32_t seed) {
 void Builder(Canvas& c, const UnitLook& look, uint32_t seed) {
     if (look.Tier <= 2) {
         // A worker with a shovel and a loaded wheelbarrow.
-        Soldier(c, X - 8, Ground - 1, 1.15f, Rgb(60, 96, 150), 1, false, seed);
+        Soldier(c, X - 10, Ground - 1, 1.5f, Rgb(60, 96, 150), 1, false, seed);
         c.Line(X - 2, Ground - 20, X + 2, Ground - 2, 1.4f, Rgb(120, 90, 50));
         c.FillPolygon({{X, Ground - 3}, {X + 5, Ground - 2}, {X + 3, Ground + 2}}, Rgb(150, 150, 150));
         IsoBox(c, X + 16, Ground - 2, 6, 4, 4, Rgb(200, 60, 40), Rgb(120, 100, 80));
@@ -292,7 +316,7 @@ void Builder(Canvas& c, const UnitLook& look, uint32_t seed) {
         c.FillEllipse(X + 22, Ground, 2.5f, 2.5f, Rgb(40, 40, 40));
         c.FillEllipse(X - 14, Ground - 24, 0, 0, Rgb(0, 0, 0));
         // A yellow hard hat.
-        c.FillEllipse(X - 8, Ground - 23.5f, 3.2f, 2.2f, Rgb(250, 200, 30));
+        c.FillEllipse(X - 10, Ground - 30.5f, 4.2f, 2.8f, Rgb(250, 200, 30));
         return;
     }
     // Bulldozer.
