@@ -81,7 +81,9 @@ void DetonateBomb(GameWorld& world) {
     combat.ExplosionActive = false;
     world.UI().SetMapTimerInterval(world.Options.Numbers[NumberMapTimerInterval]);
     if (world.Options.On(SwitchNuclearMaxDrawing)) world.UI().SetMapTimer(true);
-    if (!IsUnit(world, combat.BombUnit)) return;  // no bomb unit: nothing to centre the blast on
+    // Why: a bomb unit that died while the frames played has no square any more (its X and Y
+    // are 0); blasting around (0, 0) would lay waste to the map's corner.
+    if (!IsUnit(world, combat.BombUnit) || !world.Units[combat.BombUnit].IsLive()) return;
 
     const int bx = world.Units[combat.BombUnit].X;
     const int by = world.Units[combat.BombUnit].Y;

@@ -92,6 +92,20 @@ TEST_F(Nuclear, TheBlockIsCutAtTheMapEdge) {
     EXPECT_EQ(world.CurrentUnit, 0) << "no unit left to be current";
 }
 
+TEST_F(Nuclear, ABombUnitThatDiedBeforeTheBlastLeavesTheMapAlone) {
+    const int bomb = Unit(Bomb, 1, 6, 6);
+    const int corner = Unit(Soldier, 1, 1, 1);
+    world.CurrentUnit = bomb;
+    HandleMapKey(world, 'n');
+    ExplosionStep(world);
+    KillUnit(world, bomb);
+    PlayExplosionToEnd(world);
+    EXPECT_FALSE(world.Combat.ExplosionActive);
+    EXPECT_TRUE(U(corner).IsLive());
+    EXPECT_EQ(Sq(1, 1).Pollution, 0);
+    EXPECT_EQ(Sq(6, 6).Pollution, 0);
+}
+
 TEST_F(Nuclear, AtomicAttackFromTheCombatWindowCentresOnTheDefender) {
     const int bomb = Unit(Bomb, 1, 3, 5);
     const int target = Unit(Soldier, 2, 6, 5);
