@@ -60,8 +60,12 @@ bool BuildOnSquare(GameWorld& world, int b1, int b2, int b3, int newCode, int ow
         if (newCode == BuildingCity) {
             CreateCity(world, x, y, world.CurrentPlayer);
             KillUnit(world, builder);
-            world.CurrentUnit = 0;
-            SelectNextUnit(world, 3, 15);
+            // A builder ordered from the square window need not be the current unit; only a
+            // used-up current unit hands over to the next one.
+            if (builder == world.CurrentUnit) {
+                world.CurrentUnit = 0;
+                SelectNextUnit(world, 3, 15);
+            }
         }
         built = true;
     }
