@@ -90,12 +90,26 @@ TEST_F(Movement, MoveClassesDecideTheTerrain) {
 
 TEST_F(Movement, StepOntoAnEnemyFightsAndCostsNoPoint) {
     const int u = Current(Soldier, 4, 4);
+    U(u).Health = 250;  // a fight it surely wins
     const int enemy = Unit(Scout, 2, 5, 4);
     HandleMapKey(world, 'e');
-    EXPECT_TRUE(Said("COMBAT " + std::to_string(u) + " " + std::to_string(enemy)));
+    EXPECT_TRUE(Said("COMBAT " + std::to_string(u) + " " + std::to_string(enemy) + ": defender killed"));
+    EXPECT_FALSE(U(enemy).IsLive());
+    EXPECT_EQ(U(u).X, 4) << "the attacker stays where it is";
+    EXPECT_TRUE(Listed(u, 4, 4));
     EXPECT_EQ(U(u).Moves, 3);
-    EXPECT_TRUE(Listed(u, 4, 4) || !U(u).IsLive());
-    EXPECT_FALSE(U(u).IsLive() && U(u).X != 4);
+    // The square is free now: the next step goes through and pays.
+    HandleMapKey(world, 'e');
+    EXPECT_EQ(U(u).X, 5);
+    EXPECT_EQ(U(u).Moves, 2);
+}
+
+TEST_F(Movement, AComputerUnitLooksForNoDefender) {
+    // The computer players check their paths themselves; the rule only fights for player 1.
+    const int theirs = Unit(Soldier, 2, 4, 4);
+    Unit(Soldier, 1, 5, 4);
+    EXPECT_TRUE(TryMoveUnit(world, theirs, 5, 4, 2));
+    EXPECT_FALSE(Said("COMBAT"));
 }
 
 TEST_F(Movement, AUnitWithoutAttackIsRefusedAgainstAnEnemy) {
