@@ -35,9 +35,10 @@ void BlastSquare(GameWorld& world, int x, int y) {
     const std::vector<uint32_t> listed = square.UnitsHere;
     for (uint32_t entry : listed) {
         if (entry == 0) continue;
-        if (entry < world.Units.size() && world.Units[entry].IsLive()) {
+        // A stale entry of a unit that stands elsewhere does not kill that unit.
+        if (entry < world.Units.size() && world.Units[entry].IsLive() && world.Units[entry].X == x &&
+            world.Units[entry].Y == y)
             KillUnit(world, int32_t(entry));
-        }
     }
     // Entries of units that were already dead (or never existed) go too.
     std::fill(square.UnitsHere.begin(), square.UnitsHere.end(), 0u);
