@@ -203,25 +203,38 @@ int StartingUnitType(const RuleSet& rules) {
 namespace {
 
 // Where a player's two builders start: random squares 2 .. size - 1 as the game always drew
-// them; when that many draws found nothing the few usable squares are listed and one is drawn
-// from them, and a map without any ends the search instead of hanging the game.
-bool FindStartSquare(GameWorld& world, int unitType, MapPoint* found) {
-    for (int draw = 0; draw < RandomStartDraws; ++draw) {
-        const int x = int(world.Rng.Next(uint32_t(world.MapSizeX - 2))) + 2;
-        const int y = int(world.Rng.Next(uint32_t(world.MapSizeY - 2))) + 2;
-        if (CanEnterSquare(world, unitType, x, y, 2)) {
-            *found = {x, y};
-            return true;
+// them; when that many draws found nothing the few usable squares are listed (once: terrain
+// does not change between players) and one is drawn from them, and a map without any ends the
+// search instead of hanging the game.
+class StartSquareFinder {
+public:
+    explicit StartSquareFinder(int unitType) : type_(unitType) {}
+
+    bool Find(GameWorld& world, MapPoint* found) {
+        for (int draw = 0; draw < RandomStartDraws; ++draw) {
+            const int x = int(world.Rng.Next(uint32_t(world.MapSizeX - 2))) + 2;
+            const int y = int(world.Rng.Next(uint32_t(world.MapSizeY - 2))) + 2;
+            if (CanEnterSquare(world, type_, x, y, 2)) {
+                *found = {x, y};
+                return true;
+            }
         }
+        if (!listed_) {
+            for (int x = 2; x <= world.MapSizeX - 1; ++x)
+                for (int y = 2; y <= world.MapSizeY - 1; ++y)
+                    if (CanEnterSquare(world, type_, x, y, 2)) usable_.push_back({x, y});
+            listed_ = true;
+        }
+        if (usable_.empty()) return false;
+        *found = usable_[world.Rng.Next(uint32_t(usable_.size()))];
+        return true;
     }
-    std::vector<MapPoint> usable;
-    for (int x = 2; x <= world.MapSizeX - 1; ++x)
-        for (int y = 2; y <= world.MapSizeY - 1; ++y)
-            if (CanEnterSquare(world, unitType, x, y, 2)) usable.push_back({x, y});
-    if (usable.empty()) return false;
-    *found = usable[world.Rng.Next(uint32_t(usable.size()))];
-    return true;
-}
+
+private:
+    int type_;
+    bool listed_ = false;
+    std::vector<MapPoint> usable_;
+};
 
 // Everything "OK" checks before it touches the world.
 bool CheckSettings(const GameWorld& world, const NewGameSettings& s, std::string* error) {
@@ -301,9 +314,10 @@ bool StartNewGame(GameWorld& world, const NewGameSettings& s, std::string* error
     for (int p = 1; p <= world.PlayerCount; ++p) world.Players[p].Relations.clear();
 
     world.Units.assign(1, jednotka{});
+    StartSquareFinder finder(startingType);
     for (int player = 1; player <= world.PlayerCount; ++player) {
         MapPoint start;
-        if (!FindStartSquare(world, startingType, &start)) {
+        if (!finder.Find(world, &start)) {
             std::swap(static_cast<GameState&>(world), old);
             return Fail(error, "Na mapě není žádné pole, na které by mohl vstoupit stavitel (" +
                                    world.Rules.UnitTypes[startingType].Name + "); zkuste jiné nastavení mapy.");
