@@ -32,8 +32,9 @@ void RefreshVisibility(GameWorld& world) {
 
     const auto& units = world.Units;
     for (int x = 1; x <= sizeX; ++x) {
+        const udaje* column = world.Map[x];
         for (int y = 1; y <= sizeY; ++y) {
-            const udaje& s = world.Map[x][y];
+            const udaje& s = column[y];
             if (s.SurfaceOwner == 1 && s.Building == BuildingCity)
                 RevealAround(world, x, y, 2);
             else if (s.SurfaceOwner == 1 && s.Building > BuildingCity)
