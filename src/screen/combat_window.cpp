@@ -1,0 +1,209 @@
+// The combat window. See combat_window.h.
+#include "screen/combat_window.h"
+
+#include "screen/main_form.h"
+#include "screen/picture_widgets.h"
+#include "screen/window_hooks.h"
+
+namespace skyring::screen {
+
+namespace {
+
+// Why: between events the loop sleeps up to 100 ms; the rounds must come every 50 ms, so a
+// timer wakes it while the fight runs.
+Uint32 WakeLoop(Uint32 interval, void*) {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+    return interval;
+}
+
+// After a round: the healths and gauges are new; names, strengths and owners stay as they
+// were, since a killed unit's record is emptied.
+void UpdateHealth(CombatSide& shown, const CombatSide& now, bool dead) {
+    shown.Health = dead ? "Zdraví : 0" : now.Health;
+    shown.Gauge = dead ? 0 : now.Gauge;
+    shown.Colour = GaugeColourFor(shown.Gauge);
+}
+
+bool Alive(const GameWorld& world, int unit) {
+    return unit >= 1 && unit < int(world.Units.size()) && world.Units[unit].IsLive();
+}
+
+// What the player sees while a fight closed early runs to its end.
+class CombatContinues : public ModalWindow {
+public:
+    explicit CombatContinues(TForm2& fight) : ModalWindow("Souboj pokračuje"), fight_(fight) {}
+    bool HasCloseBox() const override { return false; }
+    void Draw(Screen& screen) override {
+        const CombatWindow& w = fight_.Shown();
+        ImGui::TextUnformatted("Okno souboje bylo zavřeno, souboj však běží dál až do konce.");
+        ImGui::Text("Útočník  %s", w.Attacker.Health.c_str());
+        Gauge(w.Attacker.Gauge, GaugeColourValue(w.Attacker.Colour), ImVec2(360, 0));
+        ImGui::Text("Obránce  %s", w.Defender.Health.c_str());
+        Gauge(w.Defender.Gauge, GaugeColourValue(w.Defender.Colour), ImVec2(360, 0));
+        if (fight_.Ended()) Close();
+        else fight_.RunRoundWhenDue(screen);
+    }
+
+private:
+    TForm2& fight_;
+};
+
+}  // namespace
+
+ImU32 GaugeColourValue(GaugeColour colour) {
+    switch (colour) {
+        case GaugeColour::Blue: return IM_COL32(40, 90, 220, 255);
+        case GaugeColour::Green: return IM_COL32(40, 170, 60, 255);
+        case GaugeColour::Yellow: return IM_COL32(225, 200, 30, 255);
+        case GaugeColour::Red: return IM_COL32(215, 40, 40, 255);
+    }
+    return IM_COL32(128, 128, 128, 255);
+}
+
+TForm2::TForm2(MainForm& form) : ModalWindow("Souboj"), form_(form), window_(OpenCombatWindow(form.World())) {
+    // No "Storno" means the attacker is not player 1's: a computer player attacks.
+    computerAttack_ = !window_.CancelVisible;
+    wakeTimer_ = SDL_AddTimer(CombatRoundInterval / 2, WakeLoop, nullptr);
+}
+
+TForm2::~TForm2() {
+    if (wakeTimer_) SDL_RemoveTimer(wakeTimer_);
+}
+
+std::string TForm2::Outcome() const {
+    if (!ended_) return "";
+    const GameWorld& world = form_.World();
+    const bool attacker = Alive(world, window_.Attacker.Unit), defender = Alive(world, window_.Defender.Unit);
+    if (attacker && !defender) return "Útočník zvítězil, obránce padl.";
+    if (!attacker && defender) return "Obránce zvítězil, útočník padl.";
+    return "Souboj skončil.";
+}
+
+void TForm2::Round() {
+    GameWorld& world = form_.World();
+    const int attacker = window_.Attacker.Unit, defender = window_.Defender.Unit;
+    ended_ = CombatRound(world);
+    CombatWindow now;
+    DescribeCombat(world, now);
+    UpdateHealth(window_.Attacker, now.Attacker, !Alive(world, attacker));
+    UpdateHealth(window_.Defender, now.Defender, !Alive(world, defender));
+    ShowCombatRoundButtons(window_);
+    lastRound_ = SDL_GetTicks64();
+    roundPending_ = false;
+}
+
+void TForm2::RunRoundWhenDue(Screen& screen) {
+    if (!started_ || ended_ || roundPending_) return;
+    if (SDL_GetTicks64() - lastRound_ < uint64_t(CombatRoundInterval)) return;
+    roundPending_ = true;
+    // Killing a unit may report it in a message box: the round runs between frames.
+    screen.Defer([this] { Round(); });
+}
+
+void TForm2::DrawSide(Screen& screen, const CombatSide& side, const char* heading) {
+    ImGui::BeginGroup();
+    ImGui::TextUnformatted(heading);
+    const GameWorld& world = form_.World();
+    std::string name;
+    if (side.Picture > 0 && world.ValidUnitType(side.Picture)) name = world.Rules.UnitTypes[side.Picture].Name;
+    ImGui::TextUnformatted(name.c_str());
+    PictureInBox(screen, side.Picture > 0 ? form_.Assets().Units.Get(size_t(side.Picture)) : nullptr, ImVec2(256, 128), 2.0f);
+    ImGui::TextUnformatted(side.Attack.c_str());
+    ImGui::TextUnformatted(side.Defence.c_str());
+    ImGui::TextUnformatted(side.Health.c_str());
+    Gauge(side.Gauge, GaugeColourValue(side.Colour), ImVec2(256, 0));
+    ImGui::TextUnformatted(side.Player.c_str());
+    ImGui::TextUnformatted(side.Bonus.c_str());
+    ImGui::EndGroup();
+}
+
+void TForm2::Draw(Screen& screen) {
+    DrawSide(screen, window_.Attacker, "ÚTOČNÍK");
+    ImGui::SameLine(0, 40);
+    DrawSide(screen, window_.Defender, "OBRÁNCE");
+    ImGui::Separator();
+
+    // The attack modes: offered as on the form; none of them changes the fight.
+    const char* const modes[3] = {"Překvapivý útok", "Normální útok", "Útok ze zálohy"};
+    for (int m = 0; m < 3; ++m) {
+        if (ImGui::RadioButton(modes[m], attackMode_ == m) && !started_) attackMode_ = m;
+        screen.RememberItem(modes[m]);
+        if (m < 2) ImGui::SameLine();
+    }
+    if (ended_) {
+        ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(240, 210, 120, 255));
+        ImGui::TextUnformatted(Outcome().c_str());
+        ImGui::PopStyleColor();
+    } else if (computerAttack_ && !started_) {
+        ImGui::TextUnformatted("Napadl vás počítačový hráč: souboji se nelze vyhnout.");
+    } else {
+        ImGui::TextUnformatted(started_ ? "Souboj probíhá..." : " ");
+    }
+    ImGui::Spacing();
+
+    bool first = true;
+    auto sameLine = [&first] {
+        if (!first) ImGui::SameLine();
+        first = false;
+    };
+    if (window_.AttackVisible && !started_) {
+        sameLine();
+        if (screen.Button("Útok", ImVec2(120, 0))) {
+            PressCombatAttack(form_.World(), window_);
+            started_ = true;
+            lastRound_ = 0;  // the first round at once
+        }
+    }
+    if (window_.NuclearVisible && !started_) {
+        sameLine();
+        if (screen.Button("Atomový útok", ImVec2(140, 0))) {
+            nuclear_ = true;
+            Close();
+        }
+    }
+    if (window_.CancelVisible && !started_) {
+        sameLine();
+        if (screen.Button("Storno", ImVec2(120, 0))) {
+            CloseCombatWindow(form_.World(), window_);
+            Close();
+        }
+    }
+    if (window_.OkVisible) {
+        sameLine();
+        if (screen.Button("OK", ImVec2(120, 0))) {
+            CloseCombatWindow(form_.World(), window_);
+            Close();
+        }
+    }
+    RunRoundWhenDue(screen);
+}
+
+void TForm2::OnCloseBox(Screen& screen) {
+    if (!HasCloseBox()) return;  // a computer player's attack goes on
+    CloseCombatWindow(form_.World(), window_);
+    Close();
+}
+
+void OpenCombatOnScreen(MainForm& form) {
+    TForm2 window(form);
+    Screen& screen = form.GetScreen();
+    screen.RunModal(window);
+    if (window.NuclearChosen()) {
+        CombatWindow shown = window.Shown();
+        PressCombatNuclearAttack(form.World(), shown);
+        return;
+    }
+    if (window.Started() && !window.Ended() && !screen.Quitting()) {
+        CombatContinues rest(window);
+        screen.RunModal(rest);
+    }
+    form.RenderMapNow();
+}
+
+namespace {
+const WindowRegistration registration([](WindowHooks& hooks) { hooks.OpenCombatWindow = OpenCombatOnScreen; });
+}  // namespace
+
+}  // namespace skyring::screen

@@ -1,0 +1,35 @@
+// The dial-pad window. See dial_pad_window.h.
+#include "screen/dial_pad_window.h"
+
+#include <string>
+
+#include "screen/main_form.h"
+#include "screen/picture_widgets.h"
+#include "screen/window_hooks.h"
+
+namespace skyring::screen {
+
+void TForm7::Draw(Screen& screen) {
+    const Picture& picture = form_.Assets().Phone;
+    PictureInBox(screen, picture.Loaded() ? &picture : nullptr, ImVec2(640, 420));
+    // The gate's dial: its buttons connect nowhere yet.
+    for (int key = 1; key <= 9; ++key) {
+        if (key > 1) ImGui::SameLine();
+        const std::string label = std::to_string(key);
+        screen.Button(label.c_str(), ImVec2(60, 40));
+    }
+    ImGui::Spacing();
+    if (screen.Button("Zavřít okno", ImVec2(150, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+        Close();
+}
+
+void OpenDialPad(MainForm& form) {
+    TForm7 window(form);
+    form.GetScreen().RunModal(window);
+}
+
+namespace {
+const WindowRegistration registration([](WindowHooks& hooks) { hooks.MenuEntries["Skyring"] = OpenDialPad; });
+}  // namespace
+
+}  // namespace skyring::screen

@@ -1,0 +1,37 @@
+// TInformace, "Informace": the window that announces an important moment of the game — an
+// illustration above one line of text and "OK". Every ShowInformation of the engine opens it.
+#pragma once
+
+#include <string>
+
+#include "screen/modal_window.h"
+
+namespace skyring::screen {
+
+class MainForm;
+
+// Illustration 2 announces a new research level.
+constexpr int ResearchIllustration = 2;
+
+class TInformace : public ModalWindow {
+public:
+    TInformace(MainForm& form, int picture, std::string text);
+
+    void Draw(Screen& screen) override;  // FormCreate fills it; BitBtn1Click ("OK") closes it
+
+    int PictureNumber() const { return picture_; }
+    const std::string& Text() const { return text_; }
+    // "Změnit cíl výzkumu" was pressed: the research-choice window follows.
+    bool WantsResearch() const { return wantsResearch_; }
+
+private:
+    MainForm& form_;
+    int picture_;
+    std::string text_;
+    bool wantsResearch_ = false;
+};
+
+// Shows the window and returns when the player has closed it.
+void ShowInformationWindow(MainForm& form, int picture, const std::string& text);
+
+}  // namespace skyring::screen

@@ -1,0 +1,90 @@
+// The overview window. See overview_window.h.
+#include "screen/overview_window.h"
+
+#include <algorithm>
+
+#include "screen/main_form.h"
+#include "screen/window_hooks.h"
+
+namespace skyring::screen {
+
+namespace {
+
+using TableFunction = OverviewTable (*)(const GameWorld&);
+
+struct TableButton {
+    const char* Caption;
+    TableFunction Make;
+    float Width;
+};
+
+const TableButton Buttons[5] = {
+    {"Diplomatický přehled", DiplomaticTable, 153},
+    {"Finance a výzkum", FinanceResearchTable, 129},
+    {"Národ", NationTable, 97},
+    {"Města", CityTable, 97},
+    {"Jednotky", UnitTable, 97},
+};
+
+}  // namespace
+
+TForm6::TForm6(MainForm& form) : ModalWindow("Nepritel"), form_(form), table_(DiplomaticTable(form.World())) {}
+
+void TForm6::Draw(Screen& screen) {
+    ImGui::TextUnformatted(table_.Title.c_str());
+    screen.RememberItem("StaticText9");
+
+    // StringGrid1: row 0 and column 0 are fixed headers; columns 90 pixels wide.
+    const int columns = std::clamp(table_.ColumnCount(), 1, 64);
+    const ImGuiTableFlags flags = ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollX | ImGuiTableFlags_ScrollY |
+                                  ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit;
+    if (table_.RowCount() > 0 && ImGui::BeginTable("StringGrid1", columns, flags, ImVec2(833, 385))) {
+        ImGui::TableSetupScrollFreeze(1, 1);
+        for (int c = 0; c < columns; ++c) ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed, 90);
+        ImGuiListClipper clipper;
+        clipper.Begin(table_.RowCount());
+        while (clipper.Step()) {
+            for (int r = clipper.DisplayStart; r < clipper.DisplayEnd; ++r) {
+                ImGui::TableNextRow();
+                if (r == 0) ImGui::TableSetBgColor(ImGuiTableBgTarget_RowBg0, IM_COL32(60, 60, 75, 255));
+                const auto& row = table_.Rows[size_t(r)];
+                for (int c = 0; c < columns && c < int(row.size()); ++c) {
+                    ImGui::TableSetColumnIndex(c);
+                    if (c == 0 && r > 0) ImGui::TableSetBgColor(ImGuiTableBgTarget_CellBg, IM_COL32(60, 60, 75, 255));
+                    ImGui::TextUnformatted(row[size_t(c)].c_str());
+                }
+            }
+        }
+        ImGui::EndTable();
+    }
+    screen.RememberItem("StringGrid1");
+
+    ImGui::Spacing();
+    for (int b = 0; b < 5; ++b) {
+        if (b > 0) ImGui::SameLine();
+        if (screen.Button(Buttons[b].Caption, ImVec2(Buttons[b].Width, 0))) table_ = Buttons[b].Make(form_.World());
+    }
+    ImGui::Spacing();
+    if (table_.ShowLegend) {
+        ImGui::PushTextWrapPos(833);
+        ImGui::TextUnformatted(RelationLegendHeading);
+        ImGui::PopTextWrapPos();
+        for (int i = 0; i < 7; ++i) {
+            if (i % 4 != 0) ImGui::SameLine(8 + 200 * float(i % 4));
+            ImGui::TextUnformatted(RelationLegendLabels[i]);
+        }
+    }
+    ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY(), 590.0f));
+    if (screen.Button("Zavřít okno", ImVec2(150, 0))) Close();
+}
+
+void OpenOverviewWindow(MainForm& form) {
+    TForm6 window(form);
+    form.GetScreen().RunModal(window);
+}
+
+namespace {
+const WindowRegistration registration([](WindowHooks& hooks) { hooks.MenuEntries["Přehled/Ostatni"] = OpenOverviewWindow; });
+}  // namespace
+
+}  // namespace skyring::screen

@@ -1,0 +1,45 @@
+// The pollution map window. See pollution_map_window.h.
+#include "screen/pollution_map_window.h"
+
+#include "screen/main_form.h"
+#include "screen/window_hooks.h"
+
+namespace skyring::screen {
+
+// The picture is small; shown three times its size so that a polluted square can be found.
+constexpr float PollutionMapZoom = 3.0f;
+
+TForm11::TForm11(MainForm& form) : ModalWindow("Znecisteni"), form_(form) {
+    map_.RedrawPollution(form.World(), form.Assets());
+}
+
+TForm11::~TForm11() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+void TForm11::Draw(Screen& screen) {
+    if (!texture_ && map_.Surface()) texture_ = SDL_CreateTextureFromSurface(screen.Renderer(), map_.Surface());
+    ImGui::TextUnformatted("Mapa znecisteni : ");
+    ImGui::TextUnformatted(" Čím větší odstín šedi, tím větší zamoření daného území : ");
+    ImGui::Spacing();
+    const float side = 120 * PollutionMapZoom;
+    if (texture_) {
+        ImGui::Image(texture_, ImVec2(side, side));
+    } else {
+        ImGui::Dummy(ImVec2(side, side));
+    }
+    screen.RememberItem("Image1");
+    ImGui::Spacing();
+    if (screen.Button("Zavřít okno", ImVec2(150, 0))) Close();
+}
+
+void OpenPollutionMap(MainForm& form) {
+    TForm11 window(form);
+    form.GetScreen().RunModal(window);
+}
+
+namespace {
+const WindowRegistration registration([](WindowHooks& hooks) { hooks.MenuEntries["Přehled/Znečištění"] = OpenPollutionMap; });
+}  // namespace
+
+}  // namespace skyring::screen

@@ -1,0 +1,33 @@
+// TForm11, "Znecisteni": the pollution map — the world at 120 x 120 like the minimap, each
+// square grey by its pollution (clean white, the worst black), unexplored land green, with
+// the cities the player has seen. Menu "Přehled" → "Znečištění".
+#pragma once
+
+#include <SDL.h>
+
+#include "screen/minimap.h"
+#include "screen/modal_window.h"
+
+namespace skyring::screen {
+
+class MainForm;
+
+class TForm11 : public ModalWindow {
+public:
+    explicit TForm11(MainForm& form);  // FormCreate draws the map once
+    ~TForm11() override;
+
+    void Draw(Screen& screen) override;
+
+    // The drawn map (120 x 120).
+    SDL_Surface* MapSurface() const { return map_.Surface(); }
+
+private:
+    MainForm& form_;
+    Minimap map_;
+    SDL_Texture* texture_ = nullptr;
+};
+
+void OpenPollutionMap(MainForm& form);
+
+}  // namespace skyring::screen

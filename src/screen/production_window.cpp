@@ -1,0 +1,95 @@
+// The production menu. See production_window.h.
+#include "screen/production_window.h"
+
+#include <string>
+
+#include "screen/main_form.h"
+#include "screen/picture_widgets.h"
+
+namespace skyring::screen {
+
+namespace {
+
+// The names of a city's queue, entry 1 on.
+std::vector<std::string> QueueLines(const GameWorld& world, int city) {
+    std::vector<std::string> lines;
+    if (city < 1 || city >= int(world.Cities.size())) return lines;
+    const auto& queue = world.Cities[city].Queue;
+    for (size_t i = 1; i < queue.size(); ++i) {
+        const auto& entry = queue[i];
+        if (entry.ItemKind == QueueUnit && world.ValidUnitType(entry.Item))
+            lines.push_back(world.Rules.UnitTypes[entry.Item].Name);
+        else if (entry.ItemKind == QueueBuilding && entry.Item < world.Rules.CityBuildingTypes.size())
+            lines.push_back(world.Rules.CityBuildingTypes[entry.Item].Name);
+        else
+            lines.push_back("?");
+    }
+    return lines;
+}
+
+}  // namespace
+
+TForm5::TForm5(MainForm& form)
+    : ModalWindow("Nabídka možné výroby v tomto městě"), form_(form), menu_(OpenProductionMenu(form.World())) {}
+
+void TForm5::Draw(Screen& screen) {
+    GameWorld& world = form_.World();
+    // ListBox1: one line per entry of the production list.
+    ImGui::BeginGroup();
+    ImGui::TextUnformatted("Můžete stavět :");
+    ImGui::BeginChild("ListBox1", ImVec2(300, 420), true);
+    for (int line = 0; line < int(menu_.Lines.size()); ++line) {
+        ImGui::PushID(line);
+        if (ImGui::Selectable(menu_.Lines[line].c_str(), menu_.SelectedLine == line))
+            SelectProductionLine(world, menu_, line);  // ListBox1MouseUp, left button
+        screen.RememberItem("ListBox1:" + std::to_string(line));
+        ImGui::PopID();
+    }
+    ImGui::EndChild();
+    ImGui::EndGroup();
+
+    ImGui::SameLine();
+    ImGui::BeginGroup();
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 500);
+    ImGui::TextUnformatted(menu_.Name.c_str());
+    // Image1: the unit picture (128 x 64); a building clears the area.
+    const Picture* picture = menu_.UnitPicture > 0 ? form_.Assets().Units.Get(size_t(menu_.UnitPicture)) : nullptr;
+    PictureInBox(screen, picture, ImVec2(128, 64), 1.0f);
+    ImGui::TextUnformatted(menu_.Attack.c_str());
+    ImGui::TextUnformatted(menu_.Defence.c_str());
+    ImGui::TextUnformatted(menu_.Health.c_str());
+    ImGui::TextUnformatted(menu_.Price.c_str());
+    ImGui::TextUnformatted(menu_.Description.c_str());
+    ImGui::TextUnformatted(menu_.Pollution.c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::Spacing();
+    ImGui::Separator();
+    if (menu_.City == 0) {
+        ImGui::TextUnformatted("Zde nestoji zadne mesto");
+    } else {
+        ImGui::TextUnformatted("Fronta výstavby :");
+        ImGui::BeginChild("Queue", ImVec2(300, 140), true);
+        for (const std::string& line : QueueLines(world, menu_.City)) ImGui::TextUnformatted(line.c_str());
+        ImGui::EndChild();
+    }
+    ImGui::EndGroup();
+
+    ImGui::Spacing();
+    // The buttons call the engine after the frame: they may show messages and questions.
+    if (!menu_.ShowCancel) {
+        if (screen.Button("Začít stavět", ImVec2(150, 0))) screen.Defer([this] { StartProduction(form_.World(), menu_); });
+    } else {
+        if (screen.Button("Stornuj vyrobu", ImVec2(150, 0))) screen.Defer([this] { CancelProduction(form_.World(), menu_); });
+    }
+    ImGui::SameLine();
+    if (screen.Button("Přidat do fronty", ImVec2(150, 0))) screen.Defer([this] { AddToQueue(form_.World(), menu_); });
+    ImGui::SameLine();
+    if (screen.Button("Zavřít okno", ImVec2(150, 0))) Close();
+}
+
+void OpenProductionWindow(MainForm& form) {
+    TForm5 window(form);
+    form.GetScreen().RunModal(window);
+}
+
+}  // namespace skyring::screen

@@ -1,0 +1,56 @@
+// The research-choice window. See research_choice_window.h.
+#include "screen/research_choice_window.h"
+
+#include <string>
+
+#include "screen/main_form.h"
+#include "screen/picture_widgets.h"
+
+namespace skyring::screen {
+
+TNewScience::TNewScience(MainForm& form)
+    : ModalWindow("Nový výzkum"), form_(form), text_(DescribeResearchChoice(form.World())) {
+    selected_ = text_.SelectedField;
+}
+
+void TNewScience::Draw(Screen& screen) {
+    const ImVec2 top = ImGui::GetCursorPos();
+    // The picture of the research windows stands on the right, the choice on the left.
+    ImGui::SetCursorPos(ImVec2(top.x + 500, top.y));
+    PictureInBox(screen, form_.Assets().Research.Loaded() ? &form_.Assets().Research : nullptr, ImVec2(230, 460));
+    ImGui::SetCursorPos(top);
+
+    ImGui::TextUnformatted("Zvolte obor, ve kterém se bude provádět výzkum :");
+    ImGui::Spacing();
+    for (int field = 1; field <= 8; ++field) {
+        ImGui::PushID(field);
+        const std::string control = "RadioButton" + std::to_string(field);
+        if (ImGui::RadioButton("##field", selected_ == field)) selected_ = field;
+        screen.RememberItem(control);
+        ImGui::SameLine();
+        ImGui::TextUnformatted(text_.FieldLabels[field].c_str());
+        // The edit box: the name of the level to be researched; empty past the table.
+        ImGui::SetCursorPosX(ImGui::GetCursorPosX() + 28);
+        ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(250, 250, 245, 255));
+        ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(20, 20, 20, 255));
+        ImGui::BeginChild("##edit", ImVec2(440, ImGui::GetTextLineHeight() + 6), true, ImGuiWindowFlags_NoScrollbar);
+        ImGui::TextUnformatted(text_.LevelNames[field].c_str());
+        ImGui::EndChild();
+        ImGui::PopStyleColor(2);
+        ImGui::PopID();
+    }
+    ImGui::Spacing();
+    if (screen.Button("OK", ImVec2(120, 0))) {
+        confirmed_ = true;
+        Close();
+    }
+}
+
+void OpenResearchChoice(MainForm& form) {
+    TNewScience window(form);
+    form.GetScreen().RunModal(window);
+    // After the window has gone, so that the message about a missing target stands alone.
+    if (window.Confirmed()) ChooseResearchTarget(form.World(), window.SelectedField());
+}
+
+}  // namespace skyring::screen

@@ -1,0 +1,33 @@
+// TNewScience, "Nový výzkum": player 1 chooses the research field to work on — eight radio
+// buttons with the next level, its cost and its name — and confirms with "OK".
+#pragma once
+
+#include "screen/modal_window.h"
+#include "turn/research.h"
+
+namespace skyring::screen {
+
+class MainForm;
+
+class TNewScience : public ModalWindow {
+public:
+    explicit TNewScience(MainForm& form);  // FormCreate
+
+    void Draw(Screen& screen) override;
+    ImVec2 InitialSize() const override { return ImVec2(760, 560); }
+
+    int SelectedField() const { return selected_; }
+    void SelectField(int field) { selected_ = field; }
+    bool Confirmed() const { return confirmed_; }
+
+private:
+    MainForm& form_;
+    ResearchChoiceText text_;
+    int selected_ = 0;
+    bool confirmed_ = false;
+};
+
+// Opens the window; on "OK" player 1's target becomes the chosen field (BitBtn1Click).
+void OpenResearchChoice(MainForm& form);
+
+}  // namespace skyring::screen

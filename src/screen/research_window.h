@@ -1,0 +1,29 @@
+// TVyzkum, "Vyzkum": player 1's research — saved points, the points the next level needs with
+// a gauge, the field and level being researched with its description, every field's level —
+// and "Změnit cíl výzkumu", which opens the research-choice window. Menu "Výzkum".
+#pragma once
+
+#include "screen/modal_window.h"
+#include "turn/research.h"
+
+namespace skyring::screen {
+
+class MainForm;
+
+class TVyzkum : public ModalWindow {
+public:
+    explicit TVyzkum(MainForm& form);  // FormCreate
+
+    void Draw(Screen& screen) override;
+    ImVec2 InitialSize() const override { return ImVec2(820, 600); }
+
+    const ResearchWindowText& Text() const { return text_; }
+
+private:
+    MainForm& form_;
+    ResearchWindowText text_;
+};
+
+void OpenResearchWindow(MainForm& form);  // VyzkumClick
+
+}  // namespace skyring::screen

@@ -1,0 +1,409 @@
+// The square and city window. See square_window.h.
+//
+// Index: [SECTION] opening and rebuilding, [SECTION] the square, [SECTION] the city and its
+// work area, [SECTION] production, [SECTION] registration.
+#include "screen/square_window.h"
+
+#include <algorithm>
+#include <array>
+
+#include "screen/main_form.h"
+#include "screen/picture_widgets.h"
+#include "screen/production_window.h"
+#include "screen/window_hooks.h"
+#include "turn/production.h"
+
+namespace skyring::screen {
+
+namespace {
+
+TForm1* openWindow = nullptr;  // the window the engine's RefreshSquareWindow rebuilds
+
+const ImU32 Dim = IM_COL32(170, 165, 150, 255);
+const ImU32 Heading = IM_COL32(235, 205, 130, 255);
+
+void HeadingText(const char* text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, Heading);
+    ImGui::TextUnformatted(text);
+    ImGui::PopStyleColor();
+}
+
+void Line(const std::string& text) {
+    if (!text.empty()) ImGui::TextUnformatted(text.c_str());
+}
+
+const char* const StoreNames[5] = {"", "Jídlo : ", "Práce : ", "Plutonium : ", "Vardium : "};
+const char* const GroupNames[4] = {"", "Peníze", "Věda", "Štěstí"};
+
+}  // namespace
+
+// ---- [SECTION] opening and rebuilding ------------------------------------------------------
+
+SquareWindowState& TForm1::State() {
+    static SquareWindowState state;
+    return state;
+}
+
+TForm1::TForm1(MainForm& form) : ModalWindow("Povrch"), form_(form) {
+    OpenSquareWindow(form_.World(), State());
+    openWindow = this;
+}
+
+TForm1::~TForm1() {
+    if (openWindow == this) openWindow = nullptr;
+}
+
+void TForm1::Rebuild() {
+    ShowSquareUnits(form_.World(), State());
+    quickBuildEntry_ = 0;
+}
+
+void TForm1::Later(Screen& screen, std::function<void()> work) {
+    screen.Defer([this, work] {
+        work();
+        Rebuild();
+    });
+}
+
+void TForm1::Draw(Screen& screen) {
+    GameWorld& world = form_.World();
+    texts_ = DescribeSquareWindow(world, State());
+    buildingTexts_ = DescribeSquareBuilding(world);
+    const int city = world.InProgress() ? CityOfSquareWindow(world) : 0;
+
+    ImGui::BeginChild("Square", ImVec2(290, 610), false);
+    DrawSquareColumn(screen);
+    ImGui::EndChild();
+    ImGui::SameLine();
+    ImGui::BeginChild("City", ImVec2(WorkAreaSide + 20, 610), false);
+    DrawCityColumn(screen, city);
+    ImGui::EndChild();
+    ImGui::SameLine();
+    ImGui::BeginChild("Production", ImVec2(0, 610), false);
+    DrawProductionColumn(screen, city);
+    ImGui::EndChild();
+
+    ImGui::Separator();
+    if (screen.Button("Zavřít okno", ImVec2(150, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+        Close();
+}
+
+// ---- [SECTION] the square --------------------------------------------------------------------
+
+void TForm1::DrawSquareColumn(Screen& screen) {
+    GameWorld& world = form_.World();
+    const SquareWindowTexts& t = texts_;
+    HeadingText("Čtverec");
+    // Image1: the building's picture when there is one, else the terrain's.
+    const GameAssets& assets = form_.Assets();
+    const Picture* picture = nullptr;
+    if (world.OnMap(world.SelectedX, world.SelectedY)) {
+        const udaje& square = world.Map[world.SelectedX][world.SelectedY];
+        picture = assets.Terrain.Get(square.Terrain);
+        if (square.Building >= BuildingCity && square.Building <= LastSquareBuilding && assets.Buildings.Has(square.Building))
+            picture = assets.Buildings.Get(square.Building);
+    }
+    PictureInBox(screen, picture, ImVec2(128, 64), 2.0f);
+    ImGui::SameLine();
+    ImGui::BeginGroup();
+    Line(t.TerrainName);
+    Line(t.X);
+    Line(t.Y);
+    ImGui::EndGroup();
+    Line(t.BuildingName);
+    Line(t.Terrain);
+    Line(t.SurfaceOwner);
+    Line(t.BuildingOwner);
+    Line(t.Building);
+    Line(t.Pollution);
+    Line(t.OwnerMoney);
+    Line(t.UnitsLine);
+    if (buildingTexts_.HasBuildingDetails) {
+        ImGui::PushStyleColor(ImGuiCol_Text, Dim);
+        Line(buildingTexts_.SalePrice);
+        Line(buildingTexts_.PollutionOutput);
+        Line(buildingTexts_.PollutionLimit);
+        ImGui::PopStyleColor();
+    }
+    Line(buildingTexts_.Money);
+
+    ImGui::Spacing();
+    HeadingText("Stavitel");
+    if (screen.Button("Postavit mesto", ImVec2(130, 0))) Later(screen, [&world] { FoundCity(world); });
+    ImGui::SameLine();
+    if (screen.Button("Postavit pole", ImVec2(130, 0))) Later(screen, [&world] { BuildField(world); });
+    if (screen.Button("Postavit cestu", ImVec2(130, 0))) Later(screen, [&world] { BuildRoad(world); });
+
+    ImGui::Spacing();
+    DrawUnits(screen);
+}
+
+void TForm1::DrawUnits(Screen& screen) {
+    GameWorld& world = form_.World();
+    SquareWindowState& state = State();
+    HeadingText("Vaše jednotky na čtverci");
+    for (int i = 1; i <= 3; ++i) {
+        const int unit = state.ShownUnits[i];
+        const bool shown = unit > 0 && unit < int(world.Units.size());
+        const Picture* picture = shown ? form_.Assets().Units.Get(world.Units[unit].Type) : nullptr;
+        ImGui::BeginGroup();
+        if (PictureButton(screen, "Jednotka" + std::to_string(i), picture, ImVec2(88, 44)) && shown) {
+            screen.Defer([this, &world, i] {
+                if (ChooseShownUnit(world, State(), i)) Close();
+            });
+        }
+        std::string caption;
+        if (shown && world.ValidUnitType(world.Units[unit].Type)) {
+            const jednotka& u = world.Units[unit];
+            caption = world.TypeOf(u).Name;
+            ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 88);
+            ImGui::TextUnformatted(caption.c_str());
+            ImGui::PopTextWrapPos();
+            ImGui::Text("%d/%d  %d b.", int(u.Health), int(world.TypeOf(u).MaxHealth), int(u.Moves));
+        }
+        ImGui::EndGroup();
+        if (i < 3) ImGui::SameLine();
+    }
+    if (state.UnitCount == 0) {
+        ImGui::TextUnformatted("Žádná vaše jednotka");
+    } else {
+        const int first = state.UnitPage + 1;
+        const int last = std::min<int>(state.UnitPage + 3, state.UnitCount);
+        ImGui::Text("Jednotky %d-%d z %d", first, last, int(state.UnitCount));
+    }
+    if (screen.Button("Predchozi", ImVec2(100, 0))) {
+        PreviousUnitPage(world, state);
+    }
+    ImGui::SameLine();
+    if (screen.Button("Dalsi", ImVec2(100, 0))) {
+        NextUnitPage(world, state);
+    }
+}
+
+// ---- [SECTION] the city and its work area ----------------------------------------------------
+
+void TForm1::DrawCityColumn(Screen& screen, int city) {
+    GameWorld& world = form_.World();
+    const SquareWindowTexts& t = texts_;
+    HeadingText("Město");
+    Line(t.CitySize);
+    Line(t.PickedOrCity);
+    Line(t.Workers);
+    DrawWorkArea(screen, city);
+    if (clickedX_ != 0) ImGui::Text("Zvolený čtverec  X : %d  Y : %d", clickedX_, clickedY_);
+    if (city == 0) return;
+
+    // The worker groups: pick a worker from one, drop it onto another or onto a square.
+    const SquareWindowState& state = State();
+    for (int g = 1; g <= 3; ++g) {
+        ImGui::BeginGroup();
+        const bool picked = state.PickedWorker == 13 + g;
+        if (PictureButton(screen, "Specialista" + std::to_string(g), form_.Assets().Specialists.Get(g), ImVec2(56, 56))) {
+            ClickSpecialistGroup(world, State(), g);
+            Rebuild();
+        }
+        if (picked) {
+            ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+            ImGui::GetWindowDrawList()->AddRect(min, max, IM_COL32(255, 220, 0, 255), 0, 0, 3);
+        }
+        ImGui::Text("%s: %s", GroupNames[g], t.Specialists[g].c_str());
+        ImGui::EndGroup();
+        if (g < 3) ImGui::SameLine(0, 30);
+    }
+    ImGui::Spacing();
+    HeadingText("Sklad");
+    for (int k = 1; k <= 4; ++k) {
+        PictureInBox(screen, form_.Assets().YieldIcons.Get(k), ImVec2(16, 16), 1.0f);
+        ImGui::SameLine();
+        ImGui::Text("%s%s", StoreNames[k], t.Stores[k].c_str());
+    }
+    ImGui::TextUnformatted("Růst města :");
+    Gauge(t.GrowthPercent, IM_COL32(70, 150, 70, 255), ImVec2(WorkAreaSide, 0));
+}
+
+void TForm1::DrawWorkArea(Screen& screen, int city) {
+    GameWorld& world = form_.World();
+    const GameAssets& assets = form_.Assets();
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    const bool clicked = ImGui::InvisibleButton("Pracovni oblast", ImVec2(WorkAreaSide, WorkAreaSide));
+    screen.RememberItem("Pracovni oblast");
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    draw->AddRectFilled(origin, ImVec2(origin.x + WorkAreaSide, origin.y + WorkAreaSide), IM_COL32(20, 30, 45, 255));
+
+    // The squares around the city (or the selected square), the upper rows first so that the
+    // diamonds overlap as they do on the map.
+    const int cx = city ? world.Cities[city].X : world.SelectedX;
+    const int cy = city ? world.Cities[city].Y : world.SelectedY;
+    std::array<int, 13> order{};
+    for (int i = 0; i < 13; ++i) order[i] = i + 1;
+    std::sort(order.begin(), order.end(), [](int a, int b) {
+        TilePosition pa = SlotTile(a), pb = SlotTile(b);
+        return pa.Top != pb.Top ? pa.Top < pb.Top : pa.Left < pb.Left;
+    });
+    const int tile = 50 * WorkAreaScale;
+    for (int slot : order) {
+        const int x = cx + CitySlotOffsets[slot].dx, y = cy + CitySlotOffsets[slot].dy;
+        if (x < 1 || y < 1 || !world.OnMap(x, y)) continue;
+        const udaje& square = world.Map[x][y];
+        const TilePosition p = SlotTile(slot);
+        ImVec2 min(origin.x + float(p.Left * WorkAreaScale), origin.y + float(p.Top * WorkAreaScale));
+        ImVec2 max(min.x + float(tile), min.y + float(tile));
+        if (const Picture* terrain = assets.Terrain.Get(square.Terrain))
+            draw->AddImage(terrain->Texture(screen.Renderer()), min, max);
+        if (square.Building >= 1 && square.Building <= 99)
+            if (const Picture* building = assets.Buildings.Get(square.Building))
+                draw->AddImage(building->Texture(screen.Renderer()), min, max);
+    }
+
+    // Workers: the worked squares are framed and show their yields; the picked one glows.
+    if (city != 0) {
+        const mesto& c = world.Cities[city];
+        const SquareWindowState& state = State();
+        for (int slot = 1; slot <= 13; ++slot) {
+            const TilePosition p = SlotTile(slot);
+            ImVec2 min(origin.x + float(p.Left * WorkAreaScale), origin.y + float(p.Top * WorkAreaScale));
+            const float h = float(tile) / 2;
+            ImVec2 top(min.x + h, min.y + 4), right(min.x + 2 * h - 4, min.y + h), bottom(min.x + h, min.y + 2 * h - 4),
+                left(min.x + 4, min.y + h);
+            const bool picked = state.PickedWorker == slot && state.PickedCity == city;
+            if (c.Worked[slot] == 1)
+                draw->AddQuad(top, right, bottom, left, picked ? IM_COL32(255, 220, 0, 255) : IM_COL32(255, 255, 255, 170),
+                              picked ? 3.0f : 1.5f);
+            if (c.Worked[slot] != 1) continue;
+            const int x = c.X + CitySlotOffsets[slot].dx, y = c.Y + CitySlotOffsets[slot].dy;
+            if (!world.OnMap(x, y) || world.Map[x][y].Terrain >= world.Rules.TerrainTypes.size()) continue;
+            const udaje& square = world.Map[x][y];
+            const auto& yield = world.Rules.TerrainTypes[square.Terrain].Yield;
+            const bool field = square.Building == BuildingField || square.Building == BuildingFieldRoad;
+            float ix = min.x + h - 30, iy = min.y + h - 8;
+            for (int k = 1; k <= 4; ++k) {
+                int amount = yield[k] > 0 ? (k == 1 && field ? 2 * yield[k] : yield[k]) : 0;
+                if (amount <= 0) continue;
+                if (const Picture* icon = assets.YieldIcons.Get(k))
+                    draw->AddImage(icon->Texture(screen.Renderer()), ImVec2(ix, iy), ImVec2(ix + 14, iy + 14));
+                std::string n = std::to_string(amount);
+                draw->AddText(ImVec2(ix + 14, iy), IM_COL32(255, 255, 255, 255), n.c_str());
+                ix += 15 + 7 * float(n.size());
+            }
+        }
+    }
+    if (clicked && city != 0) {
+        const ImVec2 mouse = ImGui::GetIO().MousePos;
+        const int px = int(mouse.x - origin.x) / WorkAreaScale, py = int(mouse.y - origin.y) / WorkAreaScale;
+        const int slot = SlotAtClick(px, py);
+        if (slot != 0) {
+            const mesto& c = world.Cities[city];
+            clickedX_ = c.X + CitySlotOffsets[slot].dx;
+            clickedY_ = c.Y + CitySlotOffsets[slot].dy;
+            if (ClickWorkArea(world, State(), slot)) Rebuild();
+        }
+    }
+}
+
+// ---- [SECTION] production --------------------------------------------------------------------
+
+void TForm1::DrawProductionColumn(Screen& screen, int city) {
+    GameWorld& world = form_.World();
+    const SquareWindowTexts& t = texts_;
+    HeadingText("Výroba");
+    if (city == 0) {
+        ImGui::TextUnformatted("Zde nestoji zadne mesto");
+    } else {
+        ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 270);
+        Line(t.Producing);
+        ImGui::PopTextWrapPos();
+        if (!t.ProductName.empty()) {
+            ImGui::Spacing();
+            Line(t.ProductName);
+            Line(t.Line33);
+            Line(t.Line34);
+            Line(t.Line35);
+            ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 270);
+            Line(t.Line36);
+            ImGui::PopTextWrapPos();
+        }
+        DrawProgressPicture(screen, city);
+        if (screen.Button("Upravit vyrobu", ImVec2(130, 0))) Later(screen, [this] { OpenProductionWindow(form_); });
+        ImGui::SameLine();
+        if (screen.Button("Urychlit", ImVec2(130, 0))) Later(screen, [&world] { BuyProduction(world); });
+
+        const mesto& c = world.Cities[city];
+        if (c.Size > 0 && c.Owner > 0) {
+            ImGui::TextUnformatted("Fronta výstavby");
+            ImGui::BeginChild("ListBox3", ImVec2(270, 80), true);
+            for (size_t i = 1; i < c.Queue.size(); ++i) {
+                const QueueEntry& e = c.Queue[i];
+                if (e.ItemKind == QueueUnit && world.ValidUnitType(e.Item)) Line(world.Rules.UnitTypes[e.Item].Name);
+                else if (e.ItemKind == QueueBuilding && e.Item < world.Rules.CityBuildingTypes.size())
+                    Line(world.Rules.CityBuildingTypes[e.Item].Name);
+            }
+            ImGui::EndChild();
+            ImGui::TextUnformatted("Postavené budovy");
+            ImGui::BeginChild("ListBox2", ImVec2(270, 80), true);
+            for (size_t i = 1; i < c.Buildings.size(); ++i)
+                if (c.Buildings[i] < world.Rules.CityBuildingTypes.size()) Line(world.Rules.CityBuildingTypes[c.Buildings[i]].Name);
+            ImGui::EndChild();
+        }
+    }
+    if (t.QuickBuildVisible) DrawQuickBuilding(screen, city);
+}
+
+void TForm1::DrawProgressPicture(Screen& screen, int city) {
+    const ProductionProgress progress = DescribeProductionProgress(form_.World(), city);
+    if (texts_.ProductName.empty()) return;
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    draw->AddRectFilled(origin, ImVec2(origin.x + float(progress.Width), origin.y + float(progress.Height)),
+                        IM_COL32(0, 0, 255, 255));
+    const GameAssets& assets = form_.Assets();
+    for (const ProgressIconPlace& place : progress.Icons) {
+        // Food, work, plutonium and Vardium have their progress icons; money, science and
+        // happiness borrow the city's yield icons.
+        const Picture* icon = place.Icon <= IconVardium ? assets.ProgressIcons.Get(place.Icon)
+                                                        : assets.YieldIcons.Get(place.Icon == IconMoney ? 5 : place.Icon == IconScience ? 6 : 7);
+        ImVec2 min(origin.x + float(place.Left), origin.y + float(place.Top));
+        if (icon) draw->AddImage(icon->Texture(screen.Renderer()), min, ImVec2(min.x + 25, min.y + 25));
+        else draw->AddRectFilled(ImVec2(min.x + 4, min.y + 4), ImVec2(min.x + 21, min.y + 21), IM_COL32(230, 230, 230, 255));
+    }
+    ImGui::Dummy(ImVec2(float(progress.Width), float(progress.Height)));
+    screen.RememberItem("Image14");
+}
+
+void TForm1::DrawQuickBuilding(Screen& screen, int city) {
+    ImGui::Spacing();
+    HeadingText("Cheatovací výstavba : ");
+    const std::vector<std::string> entries = QuickBuildList(form_.World());
+    ImGui::BeginChild("ListBox1", ImVec2(270, 110), true);
+    for (int i = 0; i < int(entries.size()); ++i) {
+        ImGui::PushID(i);
+        // Only with a city does a click choose an entry (and show "Postavit").
+        if (ImGui::Selectable(entries[i].c_str(), quickBuildEntry_ == i + 1) && city != 0) quickBuildEntry_ = i + 1;
+        screen.RememberItem("Cheat:" + std::to_string(i + 1));
+        ImGui::PopID();
+    }
+    ImGui::EndChild();
+    if (quickBuildEntry_ != 0 && screen.Button("Postavit", ImVec2(130, 0))) {
+        const int entry = quickBuildEntry_;
+        GameWorld& world = form_.World();
+        Later(screen, [&world, entry] { QuickBuild(world, entry); });
+    }
+}
+
+// ---- [SECTION] registration ------------------------------------------------------------------
+
+void OpenSquareWindowOnScreen(MainForm& form) {
+    TForm1 window(form);
+    form.GetScreen().RunModal(window);
+    CloseSquareWindow(form.World());
+}
+
+namespace {
+const WindowRegistration registration([](WindowHooks& hooks) {
+    hooks.OpenSquareWindow = OpenSquareWindowOnScreen;
+    hooks.RefreshSquareWindow = [](MainForm&) {
+        if (openWindow) openWindow->Rebuild();
+    };
+});
+}  // namespace
+
+}  // namespace skyring::screen

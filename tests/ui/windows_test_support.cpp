@@ -1,0 +1,117 @@
+// Shared steps of the window tests. See windows_test_support.h.
+#include "ui/windows_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "screen/information_window.h"
+#include "screen/main_form.h"
+#include "screen/minimap.h"
+#include "screen/new_map_window.h"
+
+namespace skyring::uitest {
+
+void StartSmallGame(UiHarness& ui, int computers) {
+    SDL_Rect r = ui.Form->Title().EntryRect(screen::TitleEntry::NewGame);
+    ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
+    ui.WaitForWindow("Nastavení nové mapy");
+    ui.Do([&ui, computers] {
+        auto* window = dynamic_cast<screen::TForm3*>(ui.Window.TopModal());
+        ASSERT_NE(window, nullptr);
+        window->Fields().MapSizeXField = 40;
+        window->Fields().MapSizeYField = 30;
+        window->Fields().SeaExtent = 100;
+        ChangeComputerCount(ui.World, window->Fields(), computers, nullptr);
+    });
+    ui.ClickItem("OK");
+    ui.Then([&ui] { return !ui.Form->TitleShown() && !ui.Window.ModalOpen(); }, "the game screen");
+}
+
+int FoundCityWithFirstBuilder(UiHarness& ui) {
+    GameWorld& world = ui.World;
+    const int before = world.LastCityNumber();
+    ui.TypeText("b");
+    ui.Then([&ui] { return !ui.Window.ModalOpen(); }, "the city founded");
+    if (!ui.RunScript()) return 0;
+    return world.LastCityNumber() > before ? world.LastCityNumber() : 0;
+}
+
+void OpenSquareWindowWithEnter(UiHarness& ui) {
+    ui.PressKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    ui.WaitForWindow("Povrch");
+}
+
+void ClickSquareOnMap(UiHarness& ui, int x, int y) {
+    auto phase = std::make_shared<int>(0);
+    auto at = std::make_shared<SDL_Point>();
+    ui.Then(
+        [&ui, x, y, phase, at] {
+            if (*phase == 0) {
+                screen::Minimap::CentreOn(ui.World, x, y);
+                ui.Form->RenderMapNow();
+                int left = 0, top = 0;
+                ui.Form->Map().SquarePosition(ui.World, x, y, left, top);
+                int hx = 0, hy = 0;
+                EXPECT_TRUE(ui.Form->Map().HitTest(left + 64, top + 32, hx, hy) && hx == x && hy == y)
+                    << "square " << x << "," << y << " is not where the map drew it";
+                *at = SDL_Point{ui.Form->MapLeft() + left + 64, ui.Form->MapTop() + top + 32};
+                ui.PushMouseMotion(at->x, at->y);
+            }
+            if (*phase == 1) ui.PushMouseButton(at->x, at->y, SDL_BUTTON_LEFT, true);
+            if (*phase == 2) ui.PushMouseButton(at->x, at->y, SDL_BUTTON_LEFT, false);
+            return ++*phase == 3;
+        },
+        "click on square " + std::to_string(x) + "," + std::to_string(y));
+}
+
+void ClickInside(UiHarness& ui, const std::string& label, int x, int y) {
+    auto phase = std::make_shared<int>(0);
+    auto rect = std::make_shared<SDL_Rect>();
+    ui.Then(
+        [&ui, label, x, y, phase, rect] {
+            if (*phase == 0 && !ui.Window.ItemRect(label, *rect)) return false;
+            const int px = rect->x + x, py = rect->y + y;
+            if (*phase == 0) ui.PushMouseMotion(px, py);
+            if (*phase == 1) ui.PushMouseButton(px, py, SDL_BUTTON_LEFT, true);
+            if (*phase == 2) ui.PushMouseButton(px, py, SDL_BUTTON_LEFT, false);
+            return ++*phase == 3;
+        },
+        "click inside " + label);
+}
+
+void WaitForInformation(UiHarness& ui, int picture, const std::function<void()>& trigger) {
+    // The automatic "OK" would take the awaited window too: it is off from before the trigger.
+    ui.Do([&ui] { ui.AutoOk.erase("Informace"); }, "manual boxes");
+    trigger();
+    ui.Then(
+        [&ui, picture] {
+            screen::ModalWindow* top = ui.Window.TopModal();
+            auto* info = dynamic_cast<screen::TInformace*>(top);
+            if (info && info->PictureNumber() == picture) return true;
+            // Another box first (a help text, a message): closed, as its "OK" would.
+            if (top && top->Caption() == "Informace") top->Close();
+            return false;
+        },
+        "information " + std::to_string(picture));
+    ui.Then([] { return true; }, "a frame of the information");
+}
+
+void ResumeAutoOk(UiHarness& ui) {
+    ui.Do([&ui] { ui.AutoOk.insert("Informace"); }, "boxes answered again");
+}
+
+void WaitForMap(UiHarness& ui) {
+    ui.Then([&ui] { return !ui.Window.ModalOpen(); }, "back on the map");
+}
+
+void Picture(UiHarness& ui, const std::string& name) {
+    const char* folder = std::getenv("SKYRING_SCREENSHOTS");
+    if (!folder) return;
+    // The frame after this step is written: the step runs at the start of a frame.
+    const std::string path = std::string(folder) + "/" + name + ".png";
+    ui.Do([&ui, path] { ui.Window.RequestScreenshot(path); }, "picture " + name);
+    ui.Then([] { return true; }, "frame of " + name);
+}
+
+}  // namespace skyring::uitest
