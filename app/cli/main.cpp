@@ -20,7 +20,7 @@ const Command commands[] = {
     {"rules", RunRules, "rules [--root DIR]"},
     {"new", RunNew, "new --out FILE [--seed N] [--size X Y] [--computers N] [--seas N --sea-extent N ...]"},
     {"turn", RunTurn, "turn --in FILE --out FILE [--turns N] [--seed N] [--settings FILE]"},
-    {"keys", RunKeys, "keys --in FILE --out FILE --keys TEXT [--seed N]"},
+    {"keys", RunKeys, "keys --in FILE --out FILE --keys TEXT [--seed N] [--root DIR]  (\\n Enter, \\s space, \\xHH any character)"},
     {"replay", RunReplay, "replay FOLDER --out FILE"},
     {"bench", RunBench, "bench [--root DIR] [--size X Y] [--computers N] [--turns N] [--seed N]"},
 };
