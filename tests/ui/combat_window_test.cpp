@@ -1,0 +1,235 @@
+// The combat window as player 1 meets it: attacking with a direction key, being attacked by a
+// computer player (no way out), closing a fight early, and the nuclear bomb from the "n" key
+// and from "Atomový útok", with its explosion on the map.
+#include <gtest/gtest.h>
+
+#include "ai/unit_orders.h"
+#include "play/map_commands.h"
+#include "screen/combat_window.h"
+#include "screen/information_window.h"
+#include "ui/windows_test_support.h"
+
+namespace skyring::uitest {
+namespace {
+
+using screen::TForm2;
+
+// A unit type that can attack and stands on land like the builders do; 0 when none.
+int SoldierType(const GameWorld& world, int builderType) {
+    const jednotkainfo& builder = world.Rules.UnitTypes[builderType];
+    for (int t = 1; t < int(world.Rules.UnitTypes.size()); ++t) {
+        const jednotkainfo& type = world.Rules.UnitTypes[t];
+        bool sameClass = true;
+        for (int code : {3, 4, 5, 7}) sameClass &= type.HasSpecial(uint8_t(code)) == builder.HasSpecial(uint8_t(code));
+        if (type.Attack > 0 && sameClass && !type.HasSpecial(SpecialNuclearBomb) && !type.HasSpecial(SpecialBuilder))
+            return t;
+    }
+    return 0;
+}
+
+int BombType(const GameWorld& world) {
+    for (int t = 1; t < int(world.Rules.UnitTypes.size()); ++t)
+        if (world.Rules.UnitTypes[t].HasSpecial(SpecialNuclearBomb)) return t;
+    return 0;
+}
+
+struct Duel {
+    int Attacker = 0;
+    int Defender = 0;
+    char Key = 0;
+};
+
+// Puts a unit of `type` for player 1 where the current unit stands (it becomes current) and an
+// enemy of player 2 on a neighbouring square it could step onto.
+Duel PlaceDuel(GameWorld& world, int type, int enemyType) {
+    Duel duel;
+    const jednotka& start = world.Units[world.CurrentUnit];
+    const int x = start.X, y = start.Y;
+    duel.Attacker = CreateUnit(world, x, y, 0, uint16_t(type), 1);
+    world.CurrentUnit = duel.Attacker;
+    for (char key : std::string("qweadyxc")) {
+        const MapKey k = MapKeyFor(key);
+        const int tx = x + k.Dx, ty = y + k.Dy;
+        if (!world.OnMap(tx, ty) || !CanEnterSquare(world, duel.Attacker, tx, ty, 1)) continue;
+        bool occupied = false;
+        for (uint32_t u : world.Map[tx][ty].UnitsHere) occupied |= u != 0 && world.Units[u].IsLive();
+        if (occupied || world.Map[tx][ty].Building == BuildingCity) continue;
+        duel.Defender = CreateUnit(world, tx, ty, 0, uint16_t(enemyType), 2);
+        duel.Key = key;
+        return duel;
+    }
+    return duel;
+}
+
+bool Alive(const GameWorld& world, int u) { return world.Units[u].IsLive(); }
+
+TEST(CombatWindow, AStepOntoAnEnemyOpensTheFightAndUtokFightsItToTheEnd) {
+    UiHarness ui;
+    StartSmallGame(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    GameWorld& world = ui.World;
+    const int soldier = SoldierType(world, world.Units[world.CurrentUnit].Type);
+    ASSERT_GT(soldier, 0);
+    const Duel duel = PlaceDuel(world, soldier, soldier);
+    ASSERT_NE(duel.Key, 0);
+    const int ax = world.Units[duel.Attacker].X, ay = world.Units[duel.Attacker].Y;
+
+    ui.TypeText(std::string(1, duel.Key));
+    ui.WaitForWindow("Souboj");
+    ui.Do([&] {
+        TForm2* fight = Top<TForm2>(ui);
+        ASSERT_NE(fight, nullptr);
+        EXPECT_FALSE(fight->ComputerAttack());
+        EXPECT_TRUE(fight->HasCloseBox());
+        SDL_Rect r;
+        EXPECT_TRUE(ui.Window.ItemRect("Storno", r));
+        EXPECT_TRUE(ui.Window.ItemRect("Útok", r));
+        EXPECT_FALSE(ui.Window.ItemRect("OK", r));
+        const jednotkainfo& type = world.Rules.UnitTypes[soldier];
+        EXPECT_EQ(fight->Shown().Attacker.Attack, "Útok : " + std::to_string(type.Attack));
+        EXPECT_EQ(fight->Shown().Defender.Player, "Brání se hráč : 2");
+        EXPECT_EQ(fight->Shown().Attacker.Gauge, 100);
+    });
+    Picture(ui, "combat_start");
+    ui.ClickItem("Normální útok");
+    ui.ClickItem("Útok");
+    ui.Then([&] { return Top<TForm2>(ui) && Top<TForm2>(ui)->Ended(); }, "the fight's end");
+    ui.Then([] { return true; }, "a frame");
+    ui.Do([&] {
+        TForm2* fight = Top<TForm2>(ui);
+        EXPECT_NE(Alive(world, duel.Attacker), Alive(world, duel.Defender)) << "exactly one unit dies";
+        SDL_Rect r;
+        EXPECT_TRUE(ui.Window.ItemRect("OK", r));
+        EXPECT_FALSE(ui.Window.ItemRect("Storno", r));
+        const TForm2& f = *fight;
+        const int loser = Alive(world, duel.Attacker) ? f.Shown().Defender.Gauge : f.Shown().Attacker.Gauge;
+        EXPECT_EQ(loser, 0);
+        EXPECT_FALSE(f.Outcome().empty());
+    });
+    Picture(ui, "combat_end");
+    ui.ClickItem("OK");
+    WaitForMap(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    if (Alive(world, duel.Attacker)) {
+        // The winner stays where it attacked from.
+        EXPECT_EQ(world.Units[duel.Attacker].X, ax);
+        EXPECT_EQ(world.Units[duel.Attacker].Y, ay);
+    }
+    EXPECT_TRUE(ui.Form->Ui().HistoryContains("COMBAT " + std::to_string(duel.Attacker)));
+}
+
+TEST(CombatWindow, StornoDeclinesTheFightAndNobodyIsHurt) {
+    UiHarness ui;
+    StartSmallGame(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    GameWorld& world = ui.World;
+    const int soldier = SoldierType(world, world.Units[world.CurrentUnit].Type);
+    const Duel duel = PlaceDuel(world, soldier, soldier);
+    ASSERT_NE(duel.Key, 0);
+    const int health = world.Units[duel.Defender].Health;
+    ui.TypeText(std::string(1, duel.Key));
+    ui.WaitForWindow("Souboj");
+    ui.ClickItem("Storno");
+    WaitForMap(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_TRUE(Alive(world, duel.Attacker));
+    EXPECT_EQ(world.Units[duel.Defender].Health, health);
+}
+
+TEST(CombatWindow, AComputerAttackCannotBeEscapedAndOkBeforeTheEndLetsItRunOn) {
+    UiHarness ui;
+    StartSmallGame(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    GameWorld& world = ui.World;
+    const int soldier = SoldierType(world, world.Units[world.CurrentUnit].Type);
+    const Duel duel = PlaceDuel(world, soldier, soldier);
+    ASSERT_NE(duel.Key, 0);
+    // Long enough a fight that "OK" comes before its end.
+    world.Units[duel.Attacker].Health = 150;
+    world.Units[duel.Defender].Health = 150;
+
+    // The computer player's unit attacks (as its orders do), after the frame.
+    ui.Do([&] { ui.Window.Defer([&] { ComputerFight(world, duel.Defender, duel.Attacker); }); });
+    ui.WaitForWindow("Souboj");
+    ui.Do([&] {
+        TForm2* fight = Top<TForm2>(ui);
+        ASSERT_NE(fight, nullptr);
+        EXPECT_TRUE(fight->ComputerAttack());
+        EXPECT_FALSE(fight->HasCloseBox());
+        SDL_Rect r;
+        EXPECT_FALSE(ui.Window.ItemRect("Storno", r));
+        EXPECT_EQ(fight->Shown().Attacker.Player, "Útočí hráč : 2");
+        // The close box is not there; pressing it anyway changes nothing.
+        fight->OnCloseBox(ui.Window);
+        EXPECT_FALSE(fight->Closed());
+    });
+    Picture(ui, "combat_computer");
+    ui.ClickItem("Útok");
+    ui.Then([&] { return Top<TForm2>(ui) && Top<TForm2>(ui)->Shown().OkVisible; }, "the first round");
+    ui.ClickItem("OK");
+    ui.WaitForWindow("Souboj pokračuje");
+    ui.Do([&] { EXPECT_TRUE(Alive(world, duel.Attacker) && Alive(world, duel.Defender)); });
+    Picture(ui, "combat_goes_on");
+    WaitForMap(ui);
+    ASSERT_TRUE(ui.RunScript(20000)) << ui.Failed();
+    EXPECT_NE(Alive(world, duel.Attacker), Alive(world, duel.Defender)) << "the fight went on to its end";
+}
+
+TEST(CombatWindow, TheNKeySetsTheBombOffAfterItsFramesOnTheMap) {
+    UiHarness ui;
+    StartSmallGame(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    GameWorld& world = ui.World;
+    const int bomb = BombType(world);
+    ASSERT_GT(bomb, 0);
+    const int soldier = SoldierType(world, world.Units[world.CurrentUnit].Type);
+    const Duel duel = PlaceDuel(world, bomb, soldier);
+    ASSERT_NE(duel.Key, 0);
+    const int bx = world.Units[duel.Attacker].X, by = world.Units[duel.Attacker].Y;
+
+    ui.TypeText("n");
+    ui.Then([&] { return world.Combat.ExplosionActive && world.Combat.ExplosionFrame >= 8; }, "the explosion playing");
+    Picture(ui, "explosion");
+    ui.Then([&] { return !world.Combat.ExplosionActive; }, "the blast");
+    WaitForMap(ui);
+    ASSERT_TRUE(ui.RunScript(20000)) << ui.Failed();
+    EXPECT_EQ(world.Map[bx][by].Pollution, 65535);
+    EXPECT_FALSE(Alive(world, duel.Attacker));
+    EXPECT_FALSE(Alive(world, duel.Defender));
+    EXPECT_TRUE(ui.Form->Ui().HistoryContains("INFORMATION 3: Atomova bomba bouchla na pozici:" + std::to_string(bx)));
+    Picture(ui, "after_blast");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+}
+
+TEST(CombatWindow, AtomovyUtokSetsTheBombOffOnTheDefendersSquare) {
+    UiHarness ui;
+    StartSmallGame(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    GameWorld& world = ui.World;
+    const int bomb = BombType(world);
+    const int soldier = SoldierType(world, world.Units[world.CurrentUnit].Type);
+    ASSERT_GT(bomb, 0);
+    const Duel duel = PlaceDuel(world, bomb, soldier);
+    ASSERT_NE(duel.Key, 0);
+    const int dx = world.Units[duel.Defender].X, dy = world.Units[duel.Defender].Y;
+
+    ui.TypeText(std::string(1, duel.Key));
+    ui.WaitForWindow("Souboj");
+    ui.Do([&] {
+        SDL_Rect r;
+        EXPECT_TRUE(ui.Window.ItemRect("Atomový útok", r));
+        EXPECT_FALSE(ui.Window.ItemRect("Útok", r));
+    });
+    WaitForInformation(ui, 4, [&] { ui.ClickItem("Atomový útok"); });
+    ui.Do([&] { EXPECT_NE(Top<screen::TInformace>(ui)->Text().find("X:" + std::to_string(dx) + " Y:" + std::to_string(dy)), std::string::npos); });
+    Picture(ui, "information_bomb");
+    ui.ClickItem("OK");
+    ResumeAutoOk(ui);
+    ui.Then([&] { return !world.Combat.ExplosionActive && !ui.Window.ModalOpen(); }, "the blast");
+    ASSERT_TRUE(ui.RunScript(20000)) << ui.Failed();
+    EXPECT_EQ(world.Map[dx][dy].Pollution, 65535);
+    EXPECT_FALSE(Alive(world, duel.Defender));
+}
+
+}  // namespace
+}  // namespace skyring::uitest
