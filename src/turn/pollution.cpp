@@ -9,12 +9,15 @@ namespace {
 
 // Gives the neighbour an eighth of the difference when it is cleaner; the neighbour's share
 // waits in its inflow so that squares later in the scan still compare with its old amount.
-inline void FlowTo(udaje& from, udaje& to) {
-    if (to.Pollution >= from.Pollution) return;
-    const uint32_t share = uint32_t(from.Pollution - to.Pollution) / 8;
-    if (uint32_t(to.PollutionInflow) + share >= UINT16_MAX) return;
-    to.PollutionInflow = uint16_t(to.PollutionInflow + share);
-    from.Pollution = uint16_t(from.Pollution - share);
+// Written without branches (a share of 0 changes nothing) because on a polluted map the
+// outcome of every comparison is a coin toss for the processor.
+inline void FlowTo(uint32_t& from, udaje& to) {
+    const uint32_t level = to.Pollution;
+    const uint32_t inflow = to.PollutionInflow;
+    uint32_t share = level < from ? (from - level) / 8 : 0;
+    share = inflow + share < UINT16_MAX ? share : 0;
+    to.PollutionInflow = uint16_t(inflow + share);
+    from -= share;
 }
 
 }  // namespace
@@ -35,9 +38,9 @@ uint64_t SpreadPollution(GameWorld& world) {
         const bool hasWest = x >= 2;
         const bool hasEast = x + 1 <= sizeX;
         for (int y = 1; y <= sizeY; ++y) {
-            udaje& s = here[y];
             // Less than 8 can never move: every share would be 0.
-            if (s.Pollution < 8) continue;
+            if (here[y].Pollution < 8) continue;
+            uint32_t s = here[y].Pollution;
             const bool hasNorth = y >= 2;
             const bool hasSouth = y + 1 <= sizeY;
             if (hasWest && hasNorth) FlowTo(s, west[y - 1]);
@@ -48,6 +51,7 @@ uint64_t SpreadPollution(GameWorld& world) {
             if (hasSouth) FlowTo(s, here[y + 1]);
             if (hasEast) FlowTo(s, east[y]);
             if (hasEast && hasSouth) FlowTo(s, east[y + 1]);
+            here[y].Pollution = uint16_t(s);
         }
     }
 
