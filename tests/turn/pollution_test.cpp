@@ -23,18 +23,20 @@ uint64_t SumOfMap(const GameWorld& world) {
 
 TEST_F(PollutionTest, SingleSquareGivesItsNeighboursAnEighthInTheFixedOrder) {
     world.Map[5][5].Pollution = 800;
+    RandomGenerator decay = world.Rng;  // replays the merge's draws
     const uint64_t total = SpreadPollution(world);
 
+    // What each square holds after spreading, listed in the merge's scan order (x, then y);
+    // in the spreading order the neighbours got 100, 87, 76, 67, 58, 51, 45 and 39.
     const struct { int x, y, amount; } expected[] = {
-        {5, 5, 277}, {4, 4, 100}, {4, 5, 87}, {5, 4, 76}, {4, 6, 67}, {6, 4, 58}, {5, 6, 51}, {6, 5, 45}, {6, 6, 39}};
-    int sum = 0;
+        {4, 4, 100}, {4, 5, 87}, {4, 6, 67}, {5, 4, 76}, {5, 5, 277}, {5, 6, 51}, {6, 4, 58}, {6, 5, 45}, {6, 6, 39}};
+    uint64_t sum = 0;
     for (const auto& e : expected) {
-        ExpectAmountOrOneLess(world.Map[e.x][e.y], e.amount, ("(" + std::to_string(e.x) + "," + std::to_string(e.y) + ")").c_str());
-        sum += e.amount;
+        const int exact = e.amount - int(decay.Next(2));
+        EXPECT_EQ(world.Map[e.x][e.y].Pollution, exact) << "(" << e.x << "," << e.y << ")";
+        sum += exact;
     }
-    EXPECT_EQ(sum, 800);
-    EXPECT_EQ(total, SumOfMap(world));
-    EXPECT_GE(total, 800u - 9);
+    EXPECT_EQ(total, sum);
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) {
             EXPECT_EQ(world.Map[x][y].PollutionInflow, 0);
