@@ -9,7 +9,9 @@
 namespace skyring {
 
 // The computer players' part of the month, handed in by the caller so that the month's
-// rules do not depend on the computer players' code.
+// rules do not depend on the computer players' code. It runs after research and the random
+// event, visits players 2 .. PlayerCount in order with CurrentPlayer set to each, and may
+// leave CurrentPlayer as it likes: the month hands the game back to player 1 afterwards.
 using ComputerPlayersTurn = std::function<void(GameWorld&)>;
 
 void EndOfTurn(GameWorld& world, const ComputerPlayersTurn& computerPlayers);
