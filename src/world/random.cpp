@@ -47,6 +47,22 @@ void RandomGenerator::ReseedFromClock() {
         SetState(ClockSeed());
 }
 
+RandomState RandomGenerator::State() const {
+    RandomState state;
+    for (int i = 0; i < 4; ++i) state.Words[i] = s_[i];
+    state.InitialSeed = initialSeed_;
+    state.ReseedCount = reseedCount_;
+    state.SeededMode = seededMode_;
+    return state;
+}
+
+void RandomGenerator::Restore(const RandomState& state) {
+    for (int i = 0; i < 4; ++i) s_[i] = state.Words[i];
+    initialSeed_ = state.InitialSeed;
+    reseedCount_ = state.ReseedCount;
+    seededMode_ = state.SeededMode;
+}
+
 uint64_t RandomGenerator::NextRaw() {
     const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
     const uint64_t t = s_[1] << 17;

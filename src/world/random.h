@@ -8,6 +8,16 @@
 
 namespace skyring {
 
+// The generator's whole state: enough to carry a game's randomness to another machine (bug
+// reports) and continue it exactly.
+struct RandomState {
+    uint64_t Words[4]{};
+    uint64_t InitialSeed = 0;
+    uint64_t ReseedCount = 0;
+    bool SeededMode = true;
+    bool operator==(const RandomState&) const = default;
+};
+
 class RandomGenerator {
 public:
     RandomGenerator();                 // seeded mode with seed 0
@@ -20,6 +30,8 @@ public:
     uint32_t Next(uint32_t n);         // uniform 0 .. n-1; 0 when n == 0
     bool IsSeededMode() const { return seededMode_; }
     uint64_t InitialSeed() const { return initialSeed_; }
+    RandomState State() const;
+    void Restore(const RandomState& state);
 
 private:
     void SetState(uint64_t seed);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "world/message_log.h"
 #include "world/random.h"
 #include "world/records.h"
 #include "world/settings.h"
@@ -78,6 +79,8 @@ struct AssetCounts {
 
 // The computer players' reusable work memory (path-search grids, counters); defined in src/ai.
 struct ComputerPlayerScratch;
+// The session of play; defined in src/session.
+struct PlaySession;
 
 struct GameWorld : GameState {
     // Run-wide, not part of the saved game: a loaded game replaces only the GameState part.
@@ -93,6 +96,12 @@ struct GameWorld : GameState {
     // Made by the computer players on first use and kept for the run, so that their searches
     // allocate nothing per call. Never part of a saved game.
     std::shared_ptr<ComputerPlayerScratch> AiScratch;
+    // Every message of the run (the logging user interface and hidden switchable messages
+    // write it); never part of a saved game.
+    MessageLog Log;
+    // The session of play (recorder of the player's actions, window state the actions work
+    // on); defined in src/session, made on first use. Never part of a saved game.
+    std::shared_ptr<PlaySession> Session;
 
     GameWorld() = default;
     GameWorld(const GameWorld&) = delete;

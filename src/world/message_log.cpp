@@ -1,0 +1,79 @@
+// The bounded message log and its search. See message_log.h.
+#include "world/message_log.h"
+
+#include <cstring>
+
+#include "world/world.h"
+
+namespace skyring {
+
+namespace {
+
+// The Czech capitals with diacritics and their small letters, both as UTF-8.
+struct CasePair {
+    const char* Upper;
+    const char* Lower;
+};
+constexpr CasePair CzechCase[] = {
+    {"Á", "á"}, {"Č", "č"}, {"Ď", "ď"}, {"É", "é"}, {"Ě", "ě"}, {"Í", "í"}, {"Ň", "ň"}, {"Ó", "ó"},
+    {"Ř", "ř"}, {"Š", "š"}, {"Ť", "ť"}, {"Ú", "ú"}, {"Ů", "ů"}, {"Ý", "ý"}, {"Ž", "ž"}, {"Ä", "ä"},
+    {"Ö", "ö"}, {"Ü", "ü"}, {"Ľ", "ľ"}, {"Ĺ", "ĺ"}, {"Ŕ", "ŕ"}, {"Ô", "ô"},
+};
+
+}  // namespace
+
+LogEntry& MessageLog::Add(LogEntry entry) {
+    while (entries_.size() >= capacity_) entries_.pop_front();
+    entries_.push_back(std::move(entry));
+    return entries_.back();
+}
+
+std::vector<const LogEntry*> MessageLog::NewestFirst(const std::string& word) const {
+    std::vector<const LogEntry*> result;
+    const std::string needle = FoldCase(word);
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+        if (needle.empty() || FoldCase(it->Text).find(needle) != std::string::npos) result.push_back(&*it);
+    return result;
+}
+
+std::string FoldCase(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : char(c);
+            ++i;
+            continue;
+        }
+        bool folded = false;
+        for (const CasePair& pair : CzechCase) {
+            const size_t n = std::strlen(pair.Upper);
+            if (text.compare(i, n, pair.Upper) == 0) {
+                out += pair.Lower;
+                i += n;
+                folded = true;
+                break;
+            }
+        }
+        if (!folded) out += text[i++];
+    }
+    return out;
+}
+
+std::string LogDate(int32_t monthCounter) {
+    return "měsíc " + std::to_string(GameMonth(monthCounter)) + ", rok " + std::to_string(GameYear(monthCounter));
+}
+
+const char* LogKindName(LogKind kind) {
+    switch (kind) {
+        case LogKind::Message: return "Zpráva";
+        case LogKind::Warning: return "Varování";
+        case LogKind::Error: return "Chyba";
+        case LogKind::Question: return "Otázka";
+        case LogKind::Information: return "Informace";
+    }
+    return "";
+}
+
+}  // namespace skyring

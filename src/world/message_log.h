@@ -1,0 +1,55 @@
+// The message log: every message box, question and information window of the run, with the
+// month it came in, so that a player can read again what flashed by, and what the settings
+// keep from the screen. Bounded: the oldest entries go first.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace skyring {
+
+enum class LogKind : uint8_t { Message, Warning, Error, Question, Information };
+
+struct LogEntry {
+    LogKind Kind = LogKind::Message;
+    int32_t MonthCounter = 0;
+    int Picture = 0;        // the illustration of an information entry
+    std::string Text;
+    int8_t Answer = -1;     // a question's answer: 1 yes, 0 no, -1 not (yet) answered
+    bool Shown = true;      // false: a switch of the settings kept it from the screen
+};
+
+class MessageLog {
+public:
+    static constexpr size_t DefaultCapacity = 10000;
+
+    explicit MessageLog(size_t capacity = DefaultCapacity) : capacity_(capacity == 0 ? 1 : capacity) {}
+
+    // Adds an entry and returns it (valid until the next Add), so that a question's answer can
+    // be filled in when it comes.
+    LogEntry& Add(LogEntry entry);
+    size_t Size() const { return entries_.size(); }
+    size_t Capacity() const { return capacity_; }
+    void Clear() { entries_.clear(); }
+    // Oldest first, as recorded.
+    const std::deque<LogEntry>& Entries() const { return entries_; }
+    // The newest first; with a word, only the entries whose text holds it, ignoring case
+    // (also of the Czech letters).
+    std::vector<const LogEntry*> NewestFirst(const std::string& word = "") const;
+
+private:
+    size_t capacity_;
+    std::deque<LogEntry> entries_;
+};
+
+// Lower case of UTF-8 text for searching: ASCII and the Czech capitals with diacritics.
+std::string FoldCase(const std::string& text);
+// "měsíc 3, rok 5" for a month counter.
+std::string LogDate(int32_t monthCounter);
+// "Zpráva", "Varování", "Chyba", "Otázka", "Informace".
+const char* LogKindName(LogKind kind);
+
+}  // namespace skyring

@@ -1,0 +1,26 @@
+// Switchable messages. See notify.h.
+#include "world/notify.h"
+
+namespace skyring {
+
+void NotifySwitchable(GameWorld& world, int switchNumber, LogKind kind, const std::string& text, int picture) {
+    if (!world.Options.On(switchNumber)) {
+        LogEntry entry;
+        entry.Kind = kind;
+        entry.MonthCounter = world.MonthCounter;
+        entry.Picture = kind == LogKind::Information ? picture : 0;
+        entry.Text = text;
+        entry.Shown = false;
+        world.Log.Add(std::move(entry));
+        return;
+    }
+    switch (kind) {
+        case LogKind::Warning: world.UI().Warning(text); break;
+        case LogKind::Error: world.UI().Error(text); break;
+        case LogKind::Information: world.UI().ShowInformation(picture, text); break;
+        case LogKind::Question:  // a question has no switch; shown as a message
+        case LogKind::Message: world.UI().Message(text); break;
+    }
+}
+
+}  // namespace skyring
