@@ -1,0 +1,37 @@
+// The user interface the game really uses: forwards everything to the screen's (or any other)
+// user interface and keeps every message box, question with its answer and information window
+// in the world's message log; answers and the way a combat window was left are noted for the
+// recorder of the player's actions.
+#pragma once
+
+#include "world/user_interface.h"
+#include "world/world.h"
+
+namespace skyring {
+
+class LoggingUserInterface : public UserInterface {
+public:
+    LoggingUserInterface(GameWorld& world, UserInterface& inner) : world_(world), inner_(&inner) {}
+
+    void SetInner(UserInterface& inner) { inner_ = &inner; }
+    UserInterface& Inner() { return *inner_; }
+
+    void Message(const std::string& text) override;
+    void Warning(const std::string& text) override;
+    void Error(const std::string& text) override;
+    bool Ask(const std::string& text) override;
+    void ShowInformation(int picture, const std::string& text) override;
+    void OpenCombat(GameWorld& world) override;
+    void SetMapTimer(bool enabled) override { inner_->SetMapTimer(enabled); }
+    void SetMapTimerInterval(int milliseconds) override { inner_->SetMapTimerInterval(milliseconds); }
+    void RedrawMinimap(int width, int height) override { inner_->RedrawMinimap(width, height); }
+    void RefreshSquareWindow() override { inner_->RefreshSquareWindow(); }
+
+private:
+    void Log(LogKind kind, const std::string& text, int picture = 0, int8_t answer = -1);
+
+    GameWorld& world_;
+    UserInterface* inner_;
+};
+
+}  // namespace skyring

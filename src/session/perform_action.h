@@ -1,0 +1,30 @@
+// PerformAction: the one way a player's action reaches the engine, for the game and for the
+// replay alike. It runs the engine operation the action names, with the window state the
+// session keeps, and records the action while the session records.
+#pragma once
+
+#include <functional>
+
+#include "play/map_commands.h"
+#include "session/player_action.h"
+#include "world/world.h"
+
+namespace skyring {
+
+struct ActionResult {
+    MapKeyResult MapResult = MapKeyResult::Ignored;  // Key and Click: whether to open the square window
+    bool CloseWindow = false;                        // ChooseUnit: the square window closes
+};
+
+// Called after each month of a multi-month end of turn, where the game draws the map (which
+// advances an explosion in progress). Returning false stops the run (the program is closing).
+// Without it the replay advances the explosion from the recorded frames.
+using AfterMonthHook = std::function<bool(int monthsDone)>;
+
+ActionResult PerformAction(GameWorld& world, const PlayerAction& action);
+ActionResult PerformAction(GameWorld& world, const PlayerAction& action, const AfterMonthHook& afterMonth);
+
+// Convenience for the front end: an action without or with arguments.
+inline PlayerAction Action(ActionKind kind, std::vector<int64_t> args = {}) { return PlayerAction{kind, std::move(args)}; }
+
+}  // namespace skyring

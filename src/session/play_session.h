@@ -1,0 +1,83 @@
+// The session of play that lives beside the world for the whole run: the recorder of the
+// player's actions since the last load or new game, the state of the windows the actions work
+// on (square window, production menu), and, while a bug report is played back, the decisions
+// it feeds to the replaying user interface.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "play/square_window.h"
+#include "session/player_action.h"
+#include "turn/production.h"
+#include "world/world.h"
+
+namespace skyring {
+
+// What the rules read besides the saved game: the selected square, the calendar's player, the
+// map editor, a fight or explosion in progress, the square window's kept state.
+struct InteractionState {
+    int32_t SelectedX = 0;
+    int32_t SelectedY = 0;
+    uint16_t CurrentPlayer = 1;
+    bool MapEditorMode = false;
+    uint8_t EditorTerrain = 1;
+    CombatState Combat;
+    SquareWindowState SquareWindow;
+    bool SquareWindowOpen = false;
+};
+
+// Where a recording starts: the game as a saved game, the generator, the settings and the
+// interaction state.
+struct RecordingStart {
+    std::string SavedGame;  // the bytes of the saved game
+    RandomState Random;
+    Settings Options;
+    InteractionState Interaction;
+};
+
+struct PlaySession {
+    // ---- The recorder ----
+    bool Recording = false;
+    RecordingStart Start;
+    std::vector<RecordedAction> Actions;
+    // Actions running now (a window opened by an action performs its own actions inside).
+    int Depth = 0;
+    // The view and settings after the last action, to notice what the screen changed alone.
+    int32_t LastViewX = 0;
+    int32_t LastViewY = 0;
+    Settings LastOptions;
+
+    // ---- The windows' state ----
+    SquareWindowState SquareWindow;
+    bool SquareWindowOpen = false;
+    ProductionMenu Menu;
+
+    // ---- Autosave ----
+    // The last autosave failed and said so: a disk that stays full is reported once.
+    bool AutosaveFailed = false;
+
+    // ---- Replay ----
+    bool Replaying = false;
+    std::deque<ActionResponse> Pending;  // decisions of the action being replayed
+    std::vector<std::string> ReplayProblems;
+};
+
+// The world's session, made on first use.
+PlaySession& SessionOf(GameWorld& world);
+
+InteractionState CaptureInteraction(GameWorld& world);
+void RestoreInteraction(GameWorld& world, const InteractionState& state);
+
+// Starts recording afresh from the world as it is now (after a new game or a load).
+void StartRecording(GameWorld& world);
+void StopRecording(GameWorld& world);
+// A decision of the player while an action runs (the logging user interface notes answers and
+// fights). Ignored when nothing is recorded.
+void NoteResponse(GameWorld& world, const ActionResponse& response);
+// Notes a view or settings change the screen made without an action, so that the record
+// reaches the world as it is now (before every action and before a bug report is written).
+void NoteScreenChanges(GameWorld& world);
+
+}  // namespace skyring
