@@ -4,9 +4,8 @@
 namespace skyring::cli {
 
 namespace {
-int NotYet(const char* name) { throw UsageError(std::string("\"") + name + "\" is not available in this build"); }
+[[maybe_unused]] int NotYet(const char* name) { throw UsageError(std::string("\"") + name + "\" is not available in this build"); }
 }  // namespace
 
-int RunReplay(const Args&) { return NotYet("replay"); }
 
 }  // namespace skyring::cli

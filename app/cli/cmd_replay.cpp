@@ -1,0 +1,40 @@
+// skyring-cli replay: plays a bug report folder back (the game where recording started, the
+// generator, the settings and the player's actions with their answers and fights) and writes
+// the saved game it ends with. When the report holds the game as it was when it was made
+// (end.sav), says whether the replay reached it; a different end exits with status 1.
+#include <cstdio>
+#include <filesystem>
+
+#include "app/cli/commands.h"
+#include "persist/saved_game.h"
+#include "play/headless_ui.h"
+#include "session/replay.h"
+
+namespace skyring::cli {
+
+int RunReplay(const Args& args) {
+    if (args.Positional.size() != 1) throw UsageError("give one report folder");
+    const std::string folder = args.Positional[0];
+    const std::string out = args.Required("out");
+    if (!std::filesystem::is_directory(folder)) throw UsageError("\"" + folder + "\" is not a folder");
+
+    GameWorld world;
+    HeadlessUserInterface ui;
+    ui.Echo = stderr;
+    world.Ui = &ui;
+    PrepareWorld(world, args);
+    const BugReport report = ReadBugReport(folder);
+    const std::vector<std::string> problems = ReplayBugReport(world, report);
+    for (const std::string& problem : problems) std::fprintf(stderr, "replay: %s\n", problem.c_str());
+    SaveGame(world, out, RootFolder(args) + "/LOG.txt");
+    std::fprintf(stderr, "replayed %zu action(s) into %s\n", report.Actions.size(), out.c_str());
+    if (!report.EndGame) return 0;
+    if (SavedGameBytes(world) == *report.EndGame) {
+        std::fprintf(stderr, "the replay reached the game of %s exactly\n", ReportEndGame);
+        return 0;
+    }
+    std::fprintf(stderr, "skyring-cli replay: the replay ended in a different game than %s of the report\n", ReportEndGame);
+    return 1;
+}
+
+}  // namespace skyring::cli
