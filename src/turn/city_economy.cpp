@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "world/notify.h"
+
 namespace skyring {
 
 namespace {
@@ -31,7 +33,7 @@ void AddPollution(udaje& square, int32_t amount) {
 }
 
 void PopulationMessage(GameWorld& world, const std::string& text) {
-    if (world.Options.On(SwitchPopulationMessages)) world.UI().Message(text);
+    NotifySwitchable(world, SwitchPopulationMessages, LogKind::Message, text);
 }
 
 // What a working building does with its Production, by its Effect code. The money and science

@@ -11,6 +11,7 @@
 #include "turn/raiders.h"
 #include "turn/research.h"
 #include "turn/visibility.h"
+#include "world/notify.h"
 
 namespace skyring {
 
@@ -37,13 +38,14 @@ int CompactCities(GameWorld& world) {
     if (found == 0) return 0;
 
     const int last = length - 1;
-    if (world.Options.On(SwitchCityMemoryMessages)) {
-        world.UI().Message("Nastavuji podminku na true pro pozici " + std::to_string(found) + " mesta v pameti");
-        world.UI().Message("Toto mesto ma " + std::to_string(cities[found].Size) + " obyvatel");
-        world.UI().Message("Mesto na pozici: " + std::to_string(found) + " v pameti,ktere ma: " +
-                           std::to_string(cities[found].Size) + " obyvatel, nahrazuji mestem z pozice" +
-                           std::to_string(last) + " v pameti,ktere ma: " + std::to_string(cities[last].Size));
-    }
+    NotifySwitchable(world, SwitchCityMemoryMessages, LogKind::Message,
+                     "Nastavuji podminku na true pro pozici " + std::to_string(found) + " mesta v pameti");
+    NotifySwitchable(world, SwitchCityMemoryMessages, LogKind::Message,
+                     "Toto mesto ma " + std::to_string(cities[found].Size) + " obyvatel");
+    NotifySwitchable(world, SwitchCityMemoryMessages, LogKind::Message,
+                     "Mesto na pozici: " + std::to_string(found) + " v pameti,ktere ma: " +
+                         std::to_string(cities[found].Size) + " obyvatel, nahrazuji mestem z pozice" +
+                         std::to_string(last) + " v pameti,ktere ma: " + std::to_string(cities[last].Size));
     // Squares, units and map marks never name a city number, so moving the record is enough.
     if (found != last) cities[found] = std::move(cities[last]);
     cities.pop_back();

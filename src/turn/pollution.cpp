@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "world/notify.h"
+
 namespace skyring {
 
 namespace {
@@ -69,8 +71,9 @@ uint64_t SpreadPollution(GameWorld& world) {
         }
     }
 
-    if (total > PollutionWarningLimit(world) && world.Rng.Next(12) == 0 && world.Options.On(SwitchImportantMoments))
-        world.UI().ShowInformation(8, "VAROVÁNÍ: Světové znečištění činí : " + std::to_string(total) + " tun.");
+    if (total > PollutionWarningLimit(world) && world.Rng.Next(12) == 0)
+        NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
+                         "VAROVÁNÍ: Světové znečištění činí : " + std::to_string(total) + " tun.", 8);
     return total;
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "world/notify.h"
+
 namespace skyring {
 
 namespace {
@@ -92,9 +94,8 @@ void AdvanceResearch(GameWorld& world, int player) {
             p.ResearchPoints -= cost;
             p.ResearchLevel[target] += 1;
             if (player == 1) {
-                if (world.Options.On(SwitchImportantMoments))
-                    world.UI().ShowInformation(2,
-                        "BYL UČINĚN NOVÝ VÝZKUM - Podivejte se do sekce VYZKUM a pripadne nastavte novy smer vyzkumu");
+                NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
+                                 "BYL UČINĚN NOVÝ VÝZKUM - Podivejte se do sekce VYZKUM a pripadne nastavte novy smer vyzkumu", 2);
             } else {
                 p.ResearchTarget = 0;
             }
