@@ -2,6 +2,7 @@
 #include "play/movement.h"
 
 #include "play/diplomacy.h"
+#include "world/notify.h"
 
 namespace skyring {
 
@@ -85,10 +86,10 @@ void CheckCityCapture(GameWorld& world, int u) {
                            std::to_string(oldOwner));
     if (oldOwner != taker && IsPlayer(world, oldOwner))
         ChangeRelation(world, oldOwner, taker, -10 * int(world.Players[oldOwner].Aggression));
-    if (world.Options.On(SwitchImportantMoments))
-        world.UI().ShowInformation(1, "Hráč : " + std::to_string(taker) + " dobyl město hráče : " +
-                                          std::to_string(oldOwner) + " na souřadnicích X: " + std::to_string(c.X) +
-                                          " Y: " + std::to_string(c.Y));
+    NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
+                     "Hráč : " + std::to_string(taker) + " dobyl město hráče : " + std::to_string(oldOwner) +
+                         " na souřadnicích X: " + std::to_string(c.X) + " Y: " + std::to_string(c.Y),
+                     1);
     c.Owner = taker;
     square.BuildingOwner = uint8_t(taker);
     for (int slot = 1; slot <= 13; ++slot) {

@@ -5,6 +5,7 @@
 
 #include "play/movement.h"
 #include "turn/city_economy.h"
+#include "world/notify.h"
 
 namespace skyring {
 
@@ -23,9 +24,10 @@ void DestroyCity(GameWorld& world, int city) {
     }
     mesto& gone = world.Cities[city];
     gone.Owner = 0;
-    if (world.Options.On(SwitchImportantMoments))
-        world.UI().ShowInformation(6, "Město na pozici X:" + std::to_string(gone.X) + " Y:" + std::to_string(gone.Y) +
-                                          " bylo zničeno jadernou zbraní...");
+    NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
+                     "Město na pozici X:" + std::to_string(gone.X) + " Y:" + std::to_string(gone.Y) +
+                         " bylo zničeno jadernou zbraní...",
+                     6);
 }
 
 void BlastSquare(GameWorld& world, int x, int y) {
@@ -88,8 +90,8 @@ void DetonateBomb(GameWorld& world) {
 
     const int bx = world.Units[combat.BombUnit].X;
     const int by = world.Units[combat.BombUnit].Y;
-    if (world.Options.On(SwitchImportantMoments))
-        world.UI().ShowInformation(3, "Atomova bomba bouchla na pozici:" + std::to_string(bx) + "Y:" + std::to_string(by));
+    NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
+                     "Atomova bomba bouchla na pozici:" + std::to_string(bx) + "Y:" + std::to_string(by), 3);
     for (int i = bx - BlastRadius; i <= bx + BlastRadius; ++i)
         for (int j = by - BlastRadius; j <= by + BlastRadius; ++j)
             if (world.OnMap(i, j)) BlastSquare(world, i, j);

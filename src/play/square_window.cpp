@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "play/movement.h"
+#include "world/notify.h"
 
 namespace skyring {
 
@@ -180,11 +181,12 @@ bool ChooseShownUnit(GameWorld& world, SquareWindowState& state, int picture) {
     if (picture < 1 || picture > 3) return false;
     const int unit = state.ShownUnits[picture];
     if (unit < 1 || unit >= int(world.Units.size())) return false;
-    if (world.Options.On(SwitchCityUnitMessages)) {
+    {
         const int type = world.Units[unit].Type;
         const std::string name = world.ValidUnitType(type) ? world.Rules.UnitTypes[type].Name : "";
-        world.UI().Message("Byla zvolena jednotka cislo: " + std::to_string(unit) + " a typu : " + name +
-                           "pocatek je: " + std::to_string(state.UnitPage) + " konec: " + std::to_string(state.UnitCount));
+        NotifySwitchable(world, SwitchCityUnitMessages, LogKind::Message,
+                         "Byla zvolena jednotka cislo: " + std::to_string(unit) + " a typu : " + name + "pocatek je: " +
+                             std::to_string(state.UnitPage) + " konec: " + std::to_string(state.UnitCount));
     }
     world.CurrentUnit = unit;
     state.ShownUnits[picture] = 0;
