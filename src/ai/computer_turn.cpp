@@ -66,7 +66,9 @@ void RunComputerUnits(GameWorld& world) {
             if (world.Units[u].Role == RoleWalk) FollowPath(world, u);
             if (world.Units[u].Role == RoleFoundCity) FoundCityHere(world, u);
             if (world.Units[u].Role == RoleLayField) LayField(world, u);
-            if (world.Units[u].Role == RoleHunter) HuntNearby(world, u);
+            // A hunt that changed nothing would change nothing in every later pass either: the
+            // unit, its square and the random generator are as they were.
+            if (world.Units[u].Role == RoleHunter && !HuntNearby(world, u)) break;
             if (world.Units[u].Role >= 6 && world.Units[u].Role <= 255) {
                 RoleFromTasks(world, u);
                 world.UI().Message("Zjisten spatny stav jednotky $11a ");

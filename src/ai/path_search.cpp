@@ -135,7 +135,8 @@ void PathGrid::WriteRoute(GameWorld& world, int tx, int ty) const {
     int ci = tx - x0_, cj = ty - y0_;
     int32_t current = Cell(ci, cj);
     if (!valid_ || current <= 0) return;
-    AddTask(world, unit_, TaskStep, tx, ty);
+    TaskWriter tasks(world, unit_);
+    tasks.Add(TaskStep, tx, ty);
     const int last = 2 * depth_ + 1;
     for (int32_t step = 1; step < Cell(tx - x0_, ty - y0_); ++step) {
         bool found = false;
@@ -157,7 +158,7 @@ void PathGrid::WriteRoute(GameWorld& world, int tx, int ty) const {
                                std::to_string(y) + " jednotka stoji na X: " + std::to_string(u.X) + " Y: " +
                                std::to_string(u.Y));
         }
-        AddTask(world, unit_, TaskStep, x, y);
+        tasks.Add(TaskStep, x, y);
     }
 }
 

@@ -5,6 +5,12 @@
 
 namespace skyring {
 
+namespace {
+
+bool IsEmptyEntry(const TaskEntry& t) { return t.Kind == 0 && t.Sequence == 0 && t.ParamA == 0 && t.ParamB == 0; }
+
+}  // namespace
+
 int TopTaskPosition(const jednotka& unit) {
     int top = -1;
     for (int i = 0; i < int(unit.Tasks.size()); ++i)
@@ -12,21 +18,38 @@ int TopTaskPosition(const jednotka& unit) {
     return top;
 }
 
-void AddTask(GameWorld& world, int unit, uint8_t kind, int32_t x, int32_t y) {
-    jednotka& u = world.Units[unit];
-    if (u.Health == 0) world.UI().Message("LADICI INFO: Pokus o zapsani informaci do mrtve jednotky");
-    uint16_t highest = 0;
-    for (const TaskEntry& t : u.Tasks)
-        if (t.Sequence > highest) highest = t.Sequence;
-    const TaskEntry entry{kind, uint16_t(highest + 1), x, y};
-    for (TaskEntry& t : u.Tasks) {
-        if (t.Kind == 0 && t.Sequence == 0 && t.ParamA == 0 && t.ParamB == 0) {
-            t = entry;
-            return;
-        }
+// A unit that never walks its routes (a garrison beside a hunter) keeps every entry written
+// into it, so lists of thousands of entries occur in long games. One pass over the list
+// finds both the highest Sequence and the first empty entry.
+TaskWriter::TaskWriter(GameWorld& world, int unit) : world_(world), unit_(unit) {
+    const auto& tasks = world.Units[unit].Tasks;
+    nextEmpty_ = tasks.size();
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const TaskEntry& t = tasks[i];
+        if (t.Sequence > highest_) highest_ = t.Sequence;
+        if (nextEmpty_ == tasks.size() && IsEmptyEntry(t)) nextEmpty_ = i;
     }
-    u.Tasks.push_back(entry);
 }
+
+void TaskWriter::Add(uint8_t kind, int32_t x, int32_t y) {
+    jednotka& u = world_.Units[unit_];
+    if (u.Health == 0) world_.UI().Message("LADICI INFO: Pokus o zapsani informaci do mrtve jednotky");
+    const TaskEntry entry{kind, uint16_t(highest_ + 1), x, y};
+    // After 65535 the 16-bit Sequence wraps to 0 and the highest stays 65535.
+    if (entry.Sequence > highest_) highest_ = entry.Sequence;
+    auto& tasks = u.Tasks;
+    // Entries before nextEmpty_ are known not to be empty; the one written now is checked
+    // again next time, since an entry of kind 0 at (0, 0) written with Sequence 0 stays empty.
+    while (nextEmpty_ < tasks.size() && !IsEmptyEntry(tasks[nextEmpty_])) ++nextEmpty_;
+    if (nextEmpty_ < tasks.size())
+        tasks[nextEmpty_] = entry;
+    else {
+        tasks.push_back(entry);
+        nextEmpty_ = tasks.size() - 1;
+    }
+}
+
+void AddTask(GameWorld& world, int unit, uint8_t kind, int32_t x, int32_t y) { TaskWriter(world, unit).Add(kind, x, y); }
 
 void RemoveTask(GameWorld& world, int unit, int position) {
     auto& tasks = world.Units[unit].Tasks;

@@ -62,11 +62,12 @@ void GoHome(GameWorld& world, int unit) {
     }
 }
 
-void HuntNearby(GameWorld& world, int unit) {
+bool HuntNearby(GameWorld& world, int unit) {
     {
         const jednotka& u = world.Units[unit];
-        if (u.Health == 0 || u.Moves == 0 || u.Type == 0) return;
+        if (u.Health == 0 || u.Moves == 0 || u.Type == 0) return false;
     }
+    bool acted = false;
     const int X = world.Units[unit].X, Y = world.Units[unit].Y;
     const int owner = world.Units[unit].Owner;
     const int aggression = AggressionOf(world, owner);
@@ -81,14 +82,17 @@ void HuntNearby(GameWorld& world, int unit) {
                 const jednotka& u = world.Units[unit];
                 if (enemy.Owner == u.Owner || enemy.Owner == 0 || u.Owner == 0 || enemy.Health == 0 || u.Health == 0)
                     continue;
-                if (world.Map[X][Y].Building == BuildingCity && UnitRelation(world, unit, int(e)) < HunterLowerLimit)
+                if (world.Map[X][Y].Building == BuildingCity && UnitRelation(world, unit, int(e)) < HunterLowerLimit) {
                     ChangeUnitRelation(world, unit, int(e), -aggression);
+                    acted = true;
+                }
                 if (UnitRelation(world, unit, int(e)) >= HunterAttackLimit + 1) continue;
 
                 int64_t sum = 0;
                 const auto& here = world.Map[X][Y].UnitsHere;
                 for (size_t m = 0; m < here.size(); ++m)
                     if (TakesPart(world, unit, int(here[m]))) sum += UnitStrengthRatio(world, int(here[m]), int(e));
+                acted = true;
                 if (int64_t(world.Rng.Next(uint32_t(60 - aggression / 5))) >= sum) continue;
 
                 bool launched = false;
@@ -100,10 +104,11 @@ void HuntNearby(GameWorld& world, int unit) {
                         launched = true;
                     }
                 }
-                if (launched) return;
+                if (launched) return true;
             }
         }
     }
+    return acted;
 }
 
 void StepBlocked(GameWorld& world, int unit, int position) {

@@ -21,7 +21,9 @@ void LayField(GameWorld& world, int unit);
 // Role 0, not a builder, chosen at random: walks to the first own city it can reach.
 void GoHome(GameWorld& world, int unit);
 // Role 5: looks for an enemy near the hunter and sends the hunter's square against it.
-void HuntNearby(GameWorld& world, int unit);
+// Returns false when it changed nothing at all (no relation changed, no random number drawn,
+// no route written): the same call would then do nothing again.
+bool HuntNearby(GameWorld& world, int unit);
 // The step task at `position` is blocked: fight what stands there, or search again.
 void StepBlocked(GameWorld& world, int unit, int position);
 // Unit a attacks unit d: through the combat window when player 1 takes part, at once otherwise.

@@ -92,5 +92,59 @@ TEST_F(Tasks, WritingIntoADeadUnitIsReportedAndStillWritten) {
     EXPECT_EQ(world.Units[u].Tasks[0].Kind, TaskStep);
 }
 
+TEST_F(Tasks, SequenceWrapsAfter65535AndNewEntriesThenTakeZero) {
+    const int u = Place(3, 3, Infantry, 2);
+    world.Units[u].Tasks = {{TaskStep, 65534, 1, 1}};
+    AddTask(world, u, TaskStep, 2, 2);
+    AddTask(world, u, TaskStep, 3, 3);
+    AddTask(world, u, TaskStep, 4, 4);
+    const auto& t = world.Units[u].Tasks;
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[1].Sequence, 65535);
+    EXPECT_EQ(t[2].Sequence, 0);  // 16 bits: the highest stays 65535
+    EXPECT_EQ(t[3].Sequence, 0);
+    EXPECT_EQ(TopTaskPosition(world.Units[u]), 1);
+}
+
+// A route is written through one TaskWriter; it must leave the list exactly as the same
+// AddTask calls one by one, whatever the list held before.
+TEST_F(Tasks, WriterWritesWhatAddTaskWouldWrite) {
+    const TaskEntry empty{};
+    const std::vector<std::vector<TaskEntry>> starts = {
+        {},
+        {empty},
+        {{TaskFoundCity, 1, 9, 9}, empty, {TaskStep, 3, 4, 4}, empty},
+        {{TaskStep, 65533, 1, 1}, empty},
+        {{TaskStep, 0, 0, 0}, {TaskStep, 7, 2, 2}},
+    };
+    const std::vector<TaskEntry> writes = {
+        {TaskStep, 0, 5, 5}, {TaskStep, 0, 6, 5}, {TaskEmpty, 0, 0, 0}, {TaskStep, 0, 7, 6}, {TaskLayField, 0, 8, 6}};
+    const int u = Place(3, 3, Infantry, 2);
+    for (const bool dead : {false, true}) {
+        for (const auto& start : starts) {
+            world.Units[u].Health = dead ? 0 : 10;
+            world.Units[u].Tasks = start;
+            ui.Lines.clear();
+            for (const TaskEntry& w : writes) AddTask(world, u, w.Kind, w.ParamA, w.ParamB);
+            const std::vector<TaskEntry> expected = world.Units[u].Tasks;
+            const auto expectedLines = ui.Lines;
+
+            world.Units[u].Tasks = start;
+            ui.Lines.clear();
+            TaskWriter writer(world, u);
+            for (const TaskEntry& w : writes) writer.Add(w.Kind, w.ParamA, w.ParamB);
+            const auto& got = world.Units[u].Tasks;
+            ASSERT_EQ(got.size(), expected.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                EXPECT_EQ(got[i].Kind, expected[i].Kind) << "entry " << i;
+                EXPECT_EQ(got[i].Sequence, expected[i].Sequence) << "entry " << i;
+                EXPECT_EQ(got[i].ParamA, expected[i].ParamA) << "entry " << i;
+                EXPECT_EQ(got[i].ParamB, expected[i].ParamB) << "entry " << i;
+            }
+            EXPECT_EQ(ui.Lines, expectedLines);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace skyring::testing

@@ -229,6 +229,35 @@ TEST_F(UnitOrders, HunterAttacksAtWarWithItsSquare) {
     EXPECT_EQ(world.Players[2].Relations.size(), 1u);  // first contact made the entry
 }
 
+// The dispatcher stops handing a hunter to the hunt once a hunt changed nothing; the hunt
+// says so only when it truly drew nothing and changed nothing.
+TEST_F(UnitOrders, HuntTellsWhetherItChangedAnything) {
+    world.Players[2].Aggression = 0;  // first contact at 40000: peace
+    const int hunter = Place(5, 5, Tank, 2);
+    world.Units[hunter].Role = RoleHunter;
+    Place(7, 7, Scout, 3);  // at peace: first contact makes the entry, nothing else happens
+    const RandomState before = world.Rng.State();
+    EXPECT_FALSE(HuntNearby(world, hunter));
+    EXPECT_FALSE(HuntNearby(world, hunter));
+    EXPECT_TRUE(world.Rng.State() == before);
+    EXPECT_EQ(world.Units[hunter].Tasks.size(), 1u);
+
+    world.Players[2].Relations.assign(1, {3, 10000});  // at war: the hunt draws
+    EXPECT_TRUE(HuntNearby(world, hunter));
+    EXPECT_FALSE(world.Rng.State() == before);
+
+    // On a city square a hunter at peace still lowers the relation.
+    BuildFixtureWorld(world);
+    const int guard = Place(5, 5, Tank, 2);
+    world.Units[guard].Role = RoleHunter;
+    world.Map[5][5].Building = BuildingCity;
+    Place(7, 7, Scout, 3);
+    world.Players[2].Aggression = 10;
+    world.Players[2].Relations.assign(1, {3, 45000});
+    EXPECT_TRUE(HuntNearby(world, guard));
+    EXPECT_EQ(world.Players[2].Relations[0].Value, 45000 - 10);
+}
+
 TEST_F(UnitOrders, ComputerAttackOnPlayerOneOpensTheCombatWindow) {
     world.Players[2].Relations.push_back({1, 100});
     const int a = Place(5, 5, Tank, 2);
