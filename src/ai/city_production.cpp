@@ -7,6 +7,7 @@
 #include "ai/square_rules.h"
 #include "ai/strength.h"
 #include "turn/research.h"
+#include "world/notify.h"
 
 namespace skyring {
 
@@ -82,9 +83,9 @@ bool UnwateredSquaresAround(GameWorld& world, const mesto& c) {
             const udaje& sq = world.Map[x][y];
             if (sq.Building == BuildingCity || sq.Building == BuildingField || sq.Building == BuildingFieldRoad) continue;
             if (sq.SurfaceOwner != world.CurrentPlayer || !TerrainTakes(world, BuildingField, sq.Terrain)) continue;
-            if (world.Options.On(SwitchCityUnitMessages))
-                world.UI().Message("Nalezl v okoli mesta ctverec na kterem se pracuje a potreboval by zavlazeni X: " +
-                                   std::to_string(c.X) + " Y: " + std::to_string(c.Y));
+            NotifySwitchable(world, SwitchCityUnitMessages, LogKind::Message,
+                             "Nalezl v okoli mesta ctverec na kterem se pracuje a potreboval by zavlazeni X: " +
+                                 std::to_string(c.X) + " Y: " + std::to_string(c.Y));
             found = true;
         }
     }

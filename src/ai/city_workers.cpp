@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ai/square_rules.h"
+#include "world/notify.h"
 
 namespace skyring {
 
@@ -57,11 +58,11 @@ void ExchangeWorkedSquares(GameWorld& world, int city) {
         udaje& sq = world.Map[square[worst].x][square[worst].y];
         if (!OwnOrFree(sq, player)) {
             refused = true;
-            if (world.Options.On(SwitchSolvedProblemMessages))
-                world.UI().Message("LADICI INFO: CHYBA PRI VYMENE POZEMKU VRAMCI JEDNOHO MESTA $Y1. Problem je s pozemkem X:" +
-                                   std::to_string(square[worst].x) + " Y:" + std::to_string(square[worst].y) +
-                                   " - Patri majiteli: " + std::to_string(sq.SurfaceOwner) +
-                                   " ale mel by patrit hraci cislo : " + std::to_string(player));
+            NotifySwitchable(world, SwitchSolvedProblemMessages, LogKind::Message,
+                             "LADICI INFO: CHYBA PRI VYMENE POZEMKU VRAMCI JEDNOHO MESTA $Y1. Problem je s pozemkem X:" +
+                                 std::to_string(square[worst].x) + " Y:" + std::to_string(square[worst].y) +
+                                 " - Patri majiteli: " + std::to_string(sq.SurfaceOwner) +
+                                 " ale mel by patrit hraci cislo : " + std::to_string(player));
             sq.SurfaceOwner = uint8_t(player);
         } else {
             sq.SurfaceOwner = 0;

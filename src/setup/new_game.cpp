@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "setup/map_limits.h"
+#include "world/notify.h"
 
 namespace skyring {
 
@@ -351,10 +352,8 @@ bool StartNewGame(GameWorld& world, const NewGameSettings& s, std::string* error
 
     if (!editor) world.UI().SetMapTimer(true);
     world.UI().RedrawMinimap(120, 120);
-    if (world.Options.On(SwitchHelpInGame)) {
-        world.UI().Message(HelpText1);
-        world.UI().Message(HelpText2);
-    }
+    NotifySwitchable(world, SwitchHelpInGame, LogKind::Message, HelpText1);
+    NotifySwitchable(world, SwitchHelpInGame, LogKind::Message, HelpText2);
     return true;
 }
 
