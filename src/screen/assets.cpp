@@ -1,0 +1,147 @@
+// Loading the picture lists and counting the music. See assets.h.
+#include "screen/assets.h"
+
+namespace skyring::screen {
+
+namespace {
+
+std::string Bmp(const std::string& name) { return "Data/Bmp/" + name + ".bmp"; }
+
+// A picture from a file, or an empty entry when it cannot be read.
+Picture LoadBmp(const GameAssets& assets, const std::string& relative) {
+    return Picture(ReadBmp(assets.Path(relative)));
+}
+
+SDL_Color TerrainStandIn(int type) {
+    static const SDL_Color colours[] = {{120, 170, 80, 255}, {40, 110, 40, 255}, {40, 80, 170, 255},
+                                        {130, 120, 110, 255}, {110, 140, 90, 255}, {140, 100, 150, 255},
+                                        {210, 190, 120, 255}};
+    return colours[(type - 1 + 7) % 7];
+}
+
+void LoadIllustrations(GameAssets& assets) {
+    assets.Illustrations.Clear();
+    assets.Illustrations.Resize(11);
+    for (int k = 1; k <= 10; ++k)
+        assets.Illustrations.Set(k, Picture(ReadJpeg(assets.Path("Data/Picture/" + std::to_string(k) + ".jpg"))));
+}
+
+void LoadTerrain(GameAssets& assets, const GameWorld& world) {
+    int count = RuleSet::Count(world.Rules.TerrainTypes);
+    assets.Terrain.Clear();
+    assets.Terrain.Resize(size_t(count) + 1);
+    for (int k = 1; k <= count; ++k) {
+        Picture picture = LoadBmp(assets, Bmp("Teren" + std::to_string(k)));
+        if (!picture.Loaded())
+            picture = Picture(MakeDiamond(128, 64, TerrainStandIn(k), SDL_Color{60, 60, 60, 255}));
+        assets.Terrain.Set(k, std::move(picture));
+    }
+}
+
+void LoadBuildings(GameAssets& assets, GameWorld& world) {
+    int count = RuleSet::Count(world.Rules.BuildingNames);
+    assets.Buildings.Clear();
+    assets.Buildings.Resize(size_t(count) + 1);
+    Picture gate = LoadBmp(assets, Bmp("Brana"));
+    if (!gate.Loaded()) gate = Picture(MakeBox(128, 64, 36, 48, SDL_Color{230, 200, 60, 255}, SDL_Color{90, 60, 0, 255}));
+    assets.Buildings.Set(0, std::move(gate));
+    for (int k = 1; k <= count; ++k) {
+        Picture picture = LoadBmp(assets, Bmp("Budova" + std::to_string(k)));
+        if (!picture.Loaded()) {
+            world.UI().Warning("Nebyla nalezena textura k budově : " + world.Rules.BuildingNames[k] +
+                               ". Doplňte textury pomocí editoru ");
+            picture = Picture(MakeBox(128, 64, 30, 22, SDL_Color{170, 150, 120, 255}, SDL_Color{70, 50, 30, 255}));
+        }
+        assets.Buildings.Set(k, std::move(picture));
+    }
+}
+
+void LoadFlags(GameAssets& assets, GameWorld& world) {
+    assets.Flags.Clear();
+    assets.Flags.Set(0, LoadBmp(assets, Bmp("Noname")));
+    int count = 0;
+    for (int k = 1; k < 65536; ++k) {
+        std::string path = assets.Path(Bmp("Hrac" + std::to_string(k)));
+        if (!FileReadable(path)) break;
+        assets.Flags.Set(k, Picture(ReadBmp(path)));
+        count = k;
+    }
+    world.Assets.FlagPictures = uint16_t(count);
+}
+
+void LoadUnits(GameAssets& assets, GameWorld& world) {
+    int count = RuleSet::Count(world.Rules.UnitTypes);
+    assets.Units.Clear();
+    assets.Units.Resize(size_t(count) + 1);
+    Picture highlight = LoadBmp(assets, Bmp("Aktivace"));
+    if (!highlight.Loaded())
+        highlight = Picture(MakeDiamond(128, 64, SDL_Color{255, 0, 255, 255}, SDL_Color{255, 230, 0, 255}));
+    assets.Units.Set(0, std::move(highlight));
+    for (int k = 1; k <= count; ++k) {
+        Picture picture = LoadBmp(assets, Bmp("Jednotka" + std::to_string(k)));
+        if (!picture.Loaded()) {
+            world.UI().Warning("Nebyla nalezena textura k jednotce : " + world.Rules.UnitTypes[k].Name +
+                               ". Doplňte textury pomocí editoru ");
+            picture = Picture(MakeBox(128, 64, 20, 30, SDL_Color{200, 60, 40, 255}, SDL_Color{40, 20, 10, 255}));
+        }
+        assets.Units.Set(k, std::move(picture));
+    }
+}
+
+void LoadLabels(GameAssets& assets, GameWorld& world) {
+    static const char* const letters[4] = {"_a", "_b", "_c", "_d"};
+    assets.Labels.Clear();
+    for (int i = 0; i < 4; ++i) assets.Labels.Set(i, LoadBmp(assets, Bmp(std::string("NoStitek") + letters[i])));
+    int count = 0;
+    for (int k = 1; k < 16384; ++k) {
+        for (int i = 0; i < 4; ++i) {
+            std::string path = assets.Path(Bmp("Stitek" + std::to_string(k) + letters[i]));
+            // The first missing picture ends the whole search.
+            if (!FileReadable(path)) {
+                world.Assets.LabelPictures = uint16_t(count);
+                return;
+            }
+            assets.Labels.Set(size_t(4 * k + i), Picture(ReadBmp(path)));
+            ++count;
+        }
+    }
+    world.Assets.LabelPictures = uint16_t(count);
+}
+
+void LoadNumbered(PictureList& list, const GameAssets& assets, const std::string& stem, int first, int last) {
+    list.Clear();
+    for (int k = first; k <= last; ++k) list.Set(k, LoadBmp(assets, Bmp(stem + std::to_string(k))));
+}
+
+}  // namespace
+
+std::string MusicPath(const GameAssets& assets, int track) {
+    return assets.Path("Data/Hudba/" + std::to_string(track) + ".mp3");
+}
+
+void LoadAssets(GameAssets& assets, GameWorld& world, const std::string& root) {
+    assets.Root = root;
+    LoadIllustrations(assets);
+    LoadTerrain(assets, world);
+    LoadBuildings(assets, world);
+    LoadFlags(assets, world);
+    LoadUnits(assets, world);
+    LoadLabels(assets, world);
+    int music = 0;
+    while (music < 255 && FileReadable(MusicPath(assets, music + 1))) ++music;
+    assets.MusicCount = music;
+    world.Assets.MusicFiles = uint8_t(music);
+
+    // The pictures the rule files leave unnamed.
+    LoadNumbered(assets.Explosion, assets, "Vybuch", 0, 23);
+    LoadNumbered(assets.Specialists, assets, "Specialista", 1, 3);
+    LoadNumbered(assets.YieldIcons, assets, "Ikona", 1, 7);
+    LoadNumbered(assets.ProgressIcons, assets, "Postup", 1, 4);
+    assets.Title = Picture(ReadJpeg(assets.Path("Data/Picture/Titul.jpg")), false);
+    assets.Research = Picture(ReadJpeg(assets.Path("Data/Picture/Vyzkum.jpg")), false);
+    assets.About = Picture(ReadJpeg(assets.Path("Data/Picture/Oprogramu.jpg")), false);
+    assets.Bugs = Picture(ReadJpeg(assets.Path("Data/Picture/Chyby.jpg")), false);
+    assets.Phone = Picture(ReadJpeg(assets.Path("Data/Picture/Telefon.jpg")), false);
+}
+
+}  // namespace skyring::screen

@@ -1,0 +1,102 @@
+// The open and save dialogs. See file_dialog.h.
+#include "screen/file_dialog.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "imgui_internal.h"
+#include "screen/message_box.h"
+#include "screen/screen.h"
+
+namespace skyring::screen {
+
+namespace fs = std::filesystem;
+
+FileDialog::FileDialog(Mode mode, std::string folder)
+    : ModalWindow(mode == Mode::Open ? "Nahrát hru" : "Uložit hru"), mode_(mode), folder_(std::move(folder)) {
+    Refresh();
+}
+
+void FileDialog::Refresh() {
+    files_.clear();
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        files_.push_back(entry.path().filename().string());
+    }
+    std::sort(files_.begin(), files_.end());
+}
+
+void FileDialog::SetName(const std::string& name) {
+    std::strncpy(name_, name.c_str(), sizeof(name_) - 1);
+    name_[sizeof(name_) - 1] = 0;
+    // A name field being edited keeps its own copy of the text and would write it back.
+    nameSetOutside_ = true;
+}
+
+void FileDialog::Draw(Screen& screen) {
+    ImGui::Text("Složka: %s", fs::absolute(folder_).lexically_normal().string().c_str());
+    ImGui::BeginChild("soubory", ImVec2(0, -70), true);
+    for (const auto& file : files_) {
+        bool selected = file == name_;
+        if (ImGui::Selectable(file.c_str(), selected, ImGuiSelectableFlags_AllowDoubleClick)) {
+            SetName(file);
+            if (ImGui::IsMouseDoubleClicked(0)) screen.Defer([this, &screen] { Accept(screen); });
+        }
+        screen.RememberItem("soubor:" + file);
+    }
+    if (files_.empty()) ImGui::TextDisabled("(žádné soubory)");
+    ImGui::EndChild();
+    ImGui::Text("Název souboru:");
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(-1);
+    if (nameSetOutside_) {
+        if (ImGui::GetActiveID() == ImGui::GetID("##nazev")) ImGui::ClearActiveID();
+        nameSetOutside_ = false;
+    } else if (ImGui::IsWindowAppearing()) {
+        ImGui::SetKeyboardFocusHere();
+    }
+    bool entered = ImGui::InputText("##nazev", name_, sizeof(name_), ImGuiInputTextFlags_EnterReturnsTrue);
+    screen.RememberItem("Název souboru");
+    if (!problem_.empty()) ImGui::TextColored(ImVec4(1, 0.5f, 0.4f, 1), "%s", problem_.c_str());
+    if (screen.Button(mode_ == Mode::Open ? "Otevřít" : "Uložit", ImVec2(110, 0)) || entered)
+        screen.Defer([this, &screen] { Accept(screen); });
+    ImGui::SameLine();
+    if (screen.Button("Storno", ImVec2(110, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) {
+        chosen_.clear();
+        Close();
+    }
+}
+
+void FileDialog::Accept(Screen& screen) {
+    std::string name = name_;
+    // Leading and trailing blanks are never part of a name a player means.
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+    if (name.empty()) {
+        problem_ = "Zadejte název souboru.";
+        return;
+    }
+    fs::path path = fs::path(name).is_absolute() ? fs::path(name) : fs::path(folder_) / name;
+    std::error_code error;
+    if (mode_ == Mode::Open) {
+        if (!fs::is_regular_file(path, error)) {
+            problem_ = "Soubor \"" + name + "\" neexistuje.";
+            return;
+        }
+    } else {
+        if (fs::is_directory(path, error)) {
+            problem_ = "\"" + name + "\" je složka, ne soubor.";
+            return;
+        }
+        if (fs::exists(path, error) &&
+            !AskQuestion(screen, "Soubor \"" + name + "\" už existuje. Chcete ho přepsat?"))
+            return;
+    }
+    chosen_ = path.lexically_normal().string();
+    Close();
+}
+
+}  // namespace skyring::screen

@@ -1,0 +1,250 @@
+// TMainForm: creation, the commands of the title screen and the menus, the switch to the game
+// screen and the render tick. Drawing is in main_form_draw.cpp, the menus in menu_bar.cpp,
+// input on the map in map_input.cpp.
+#include "screen/main_form.h"
+
+#include <filesystem>
+
+#include "ai/end_month.h"
+#include "persist/saved_game.h"
+#include "play/nuclear.h"
+#include "screen/file_dialog.h"
+#include "screen/message_box.h"
+#include "screen/new_map_window.h"
+#include "screen/progress_window.h"
+#include "screen/settings_window.h"
+#include "screen/window_hooks.h"
+#include "setup/settings_file.h"
+#include "world/rule_tables.h"
+#include "world/text_file.h"
+
+namespace skyring::screen {
+
+MainForm::MainForm(GameWorld& world, Screen& screen)
+    : world_(world), screen_(screen), ui_(std::make_unique<ScreenUserInterface>(*this)) {
+    world_.Ui = ui_.get();
+}
+
+MainForm::~MainForm() {
+    if (mapTexture_) SDL_DestroyTexture(mapTexture_);
+    // The world outlives the window's port: leave it a silent one.
+    static RecordingUserInterface silent;
+    if (world_.Ui == ui_.get()) world_.Ui = &silent;
+}
+
+void MainForm::Create(const GameStartOptions& options) {
+    root_ = options.Root;
+    bool absolute = !options.SettingsFile.empty() && options.SettingsFile[0] == '/';
+    settingsPath_ = root_.empty() || absolute ? options.SettingsFile : root_ + "/" + options.SettingsFile;
+    saveFolder_ = !options.SaveFolder.empty() ? options.SaveFolder : root_.empty() ? "." : root_;
+    std::string rulesRoot = root_.empty() ? "." : root_;
+    screen_.SetContent(this);
+
+    // An empty world: a 3 x 3 map of margin squares and two empty players.
+    world_.MapSizeX = world_.MapSizeY = 0;
+    AllocateMap(world_);
+    world_.Players.assign(2, hraciinfo{});
+
+    // The settings. A first start has no file yet: the defaults then, and the file is written
+    // at exit. A broken file is named, and the game goes on with the defaults.
+    world_.Options = Settings::Defaults();
+    if (std::filesystem::exists(settingsPath_)) {
+        try {
+            world_.Options = LoadSettings(settingsPath_);
+        } catch (const FileError& e) {
+            world_.UI().Error(e.what());
+        }
+    }
+    screen_.SetTimerInterval(world_.Options.Numbers[NumberMapTimerInterval]);
+    if (world_.Options.On(SwitchFullScreen)) screen_.SetFullScreen(true);
+
+    world_.Combat = CombatState{};
+    world_.CurrentPlayer = 1;
+    if (options.Seed) world_.Rng.Seed(*options.Seed);
+    else world_.Rng.SeedFromClock();
+
+    world_.Rules = RuleSet{};
+    RuleLoadResult rules = LoadRuleTables(world_.Rules, rulesRoot);
+    world_.RulesComplete = rules.Complete;
+    world_.RulesFailure = rules.Complete ? "" : (rules.FailedFile.empty() ? rules.Error : rules.FailedFile);
+    if (!rules.Complete) world_.UI().Error(rules.Error);
+
+    LoadAssets(assets_, world_, root_);
+    if (options.Music) music_.Open();
+
+    ApplyViewSize();
+    title_.Layout(screen_.Fonts(), screen_.LogicalWidth(), screen_.LogicalHeight());
+    titleShown_ = true;
+}
+
+bool MainForm::RulesReady() {
+    if (world_.RulesComplete) return true;
+    world_.UI().Error("Pravidla hry se nenačetla celá (" + world_.RulesFailure +
+                      "). Novou hru ani uloženou hru nelze spustit; opravte soubor a spusťte hru znovu.");
+    return false;
+}
+
+// ---- Commands -------------------------------------------------------------------------------
+
+void MainForm::NewGame(bool mapEditor) {
+    if (!RulesReady()) return;
+    // "Map editor" turns the editor on for the rest of the run; the window prepares the map.
+    bool editor = mapEditor || world_.MapEditorMode;
+    TForm3 window(*this, editor);
+    screen_.RunModal(window);
+    if (window.Started()) ShowGameScreen();
+}
+
+void MainForm::LoadGameDialog() {
+    if (!RulesReady()) return;
+    FileDialog dialog(FileDialog::Mode::Open, saveFolder_);
+    screen_.RunModal(dialog);
+    if (dialog.ChosenPath().empty()) return;
+    LoadGameFrom(dialog.ChosenPath());
+}
+
+void MainForm::SaveGameDialog() {
+    FileDialog dialog(FileDialog::Mode::Save, saveFolder_);
+    screen_.RunModal(dialog);
+    if (dialog.ChosenPath().empty()) return;
+    SaveGameTo(dialog.ChosenPath());
+}
+
+bool MainForm::LoadGameFrom(const std::string& path) {
+    if (!RulesReady()) return false;
+    try {
+        LoadGame(world_, path);
+    } catch (const FileError& e) {
+        world_.UI().Error(e.what());
+        return false;
+    }
+    ShowGameScreen();
+    return true;
+}
+
+bool MainForm::SaveGameTo(const std::string& path) {
+    try {
+        SaveGame(world_, path, root_.empty() ? "LOG.txt" : root_ + "/LOG.txt");
+    } catch (const FileError& e) {
+        world_.UI().Error(e.what());
+        return false;
+    }
+    return true;
+}
+
+void MainForm::EndTurns(int months) {
+    if (!world_.InProgress() || world_.MapEditorMode) return;
+    if (months <= 1) {
+        EndMonth(world_);
+    } else {
+        // Month by month with the map drawn between them, so that the years can be watched.
+        ProgressWindow progress(months);
+        screen_.PushModal(progress);
+        for (int i = 0; i < months && !screen_.Quitting(); ++i) {
+            EndMonth(world_);
+            progress.SetDone(i + 1, world_.MonthCounter);
+            RenderMapNow();
+            screen_.RunFrame();
+        }
+        screen_.PopModal(progress);
+    }
+    RenderMapNow();
+}
+
+void MainForm::OpenSettings() {
+    TForm4 window(*this);
+    screen_.RunModal(window);
+    ApplyViewSize();
+    screen_.SetTimerInterval(world_.Options.Numbers[NumberMapTimerInterval]);
+    if (!titleShown_) RenderMapNow();
+}
+
+void MainForm::Exit() { screen_.Quit(); }
+
+void MainForm::SaveSettingsNow() {
+    try {
+        SaveSettings(world_.Options, settingsPath_);
+    } catch (const FileError& e) {
+        // The window is closing; the message still reaches the player before it does.
+        ShowMessage(screen_, MessageKind::Error, e.what());
+    }
+}
+
+void MainForm::OnQuit(Screen&) {
+    music_.Stop();
+    SaveSettingsNow();
+}
+
+// ---- The screen -----------------------------------------------------------------------------
+
+void MainForm::ApplyViewSize() {
+    uint16_t size = world_.Options.Numbers[NumberMapViewSize];
+    if (size < 2) {
+        mapView_.Resize(900, 700);
+        minimapX_ = 900;
+        screen_.SetLogicalSize(1024, 768);
+    } else if (size == 2) {
+        // 1100 x 1000 does not fit 1024 x 768: the surface grows and the window scales it.
+        mapView_.Resize(1100, 1000);
+        minimapX_ = 1120;
+        screen_.SetLogicalSize(1280, 1024);
+    } else if (mapView_.Width() == 0) {
+        mapView_.Resize(900, 700);
+        screen_.SetLogicalSize(1024, 768);
+    }
+    if (mapTexture_) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(mapTexture_, nullptr, nullptr, &w, &h);
+        if (w != mapView_.Width() || h != mapView_.Height()) {
+            SDL_DestroyTexture(mapTexture_);
+            mapTexture_ = nullptr;
+        }
+    }
+    title_.Layout(screen_.Fonts(), screen_.LogicalWidth(), screen_.LogicalHeight());
+    mapTextureDirty_ = true;
+}
+
+void MainForm::ShowGameScreen() {
+    titleShown_ = false;
+    ApplyViewSize();
+    mapView_.ResetScroll();
+    gameMenus_ = !world_.MapEditorMode;
+    editorMenus_ = world_.MapEditorMode;
+    screen_.SetTimerInterval(world_.Options.Numbers[NumberMapTimerInterval]);
+    // The editor's map is drawn by the same timer, so that painting shows at once.
+    screen_.SetTimerEnabled(true);
+    RedrawMinimap();
+    RenderMapNow();
+}
+
+void MainForm::RedrawMinimap() { minimap_.Redraw(world_, assets_); }
+
+void MainForm::WakeMapTimer() {
+    if (!titleShown_ && world_.Options.On(SwitchRenderOnChange)) screen_.SetTimerEnabled(true);
+}
+
+void MainForm::RenderMapNow() {
+    if (titleShown_) return;
+    mapView_.RenderMap(world_, assets_, titleShown_);
+    if (Hooks().AfterMapCells) {
+        Hooks().AfterMapCells(*this);
+    } else if (world_.Combat.ExplosionActive) {
+        // The explosion frame over the map, then the step that advances it (and at the end
+        // sets the bomb off).
+        assets_.Explosion.Draw(world_.Combat.ExplosionFrame, mapView_.Surface(), 100, -100);
+        ExplosionStep(world_);
+    }
+    mapTextureDirty_ = true;
+    mapDrawnOnce_ = true;
+}
+
+void MainForm::Tick(Screen& screen) {
+    music_.Tick(world_.Options.On(SwitchMusic), assets_.MusicCount, assets_.Path("Data/Hudba/"));
+    if (titleShown_) return;
+    if (mapView_.Dragging()) mapView_.DragTo(screen.MouseX() - MapLeft(), screen.MouseY() - MapTop());
+    RenderMapNow();
+    bool explosionWatched = world_.Combat.ExplosionActive && world_.Options.On(SwitchNuclearMaxDrawing);
+    if (world_.Options.On(SwitchRenderOnChange) && !explosionWatched) screen.SetTimerEnabled(false);
+}
+
+}  // namespace skyring::screen

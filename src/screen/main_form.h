@@ -1,0 +1,122 @@
+// TMainForm: the game's main window. Holds the world's screen side — pictures, map view,
+// minimap, music, title screen, menus — and the commands of the menus and the title screen
+// (new game, load, save, end of turn, settings, exit). Everything a player does reaches the
+// world through a named engine operation called from here or from a window.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "screen/assets.h"
+#include "screen/map_view.h"
+#include "screen/minimap.h"
+#include "screen/music.h"
+#include "screen/screen.h"
+#include "screen/screen_user_interface.h"
+#include "screen/title_screen.h"
+#include "world/world.h"
+
+namespace skyring::screen {
+
+struct GameStartOptions {
+    std::string Root;                          // the game folder ("" = the working folder)
+    std::string SettingsFile = "nastaveni.vlk";  // beside Data/ (or an absolute path)
+    std::string SaveFolder;                    // what the open and save dialogs list ("" = Root)
+    ScreenOptions Window;
+    bool Music = true;                         // tests leave the sound device alone
+    std::optional<uint64_t> Seed;              // seeded generator (tests, replays)
+};
+
+class MainForm : public ScreenContent {
+public:
+    MainForm(GameWorld& world, Screen& screen);
+    ~MainForm() override;
+
+    // TMainForm.FormCreate: settings, display settings, the rule set, every picture list and
+    // the music count; then the title screen. The screen must be open.
+    void Create(const GameStartOptions& options);
+
+    GameWorld& World() { return world_; }
+    Screen& GetScreen() { return screen_; }
+    const GameAssets& Assets() const { return assets_; }
+    MapView& Map() { return mapView_; }
+    Minimap& GetMinimap() { return minimap_; }
+    ScreenUserInterface& Ui() { return *ui_; }
+    const std::string& SettingsPath() const { return settingsPath_; }
+    const std::string& Root() const { return root_; }
+    const std::string& SaveFolder() const { return saveFolder_; }
+    TitleScreen& Title() { return title_; }
+
+    // ---- Commands of the title screen and the menus ---------------------------------------
+    void NewGame(bool mapEditor);          // "Nová hra" / "New game" / "Map editor": TForm3
+    void LoadGameDialog();                 // "Nahrát hru" / "Load game"
+    void SaveGameDialog();                 // "Save game"
+    bool LoadGameFrom(const std::string& path);  // false: refused, the message shown
+    bool SaveGameTo(const std::string& path);
+    void EndTurns(int months);             // "Konec kola" 1, "1 Rok" 12, "10 rok" 120
+    void OpenSettings();                   // TForm4
+    void Exit();                           // "Konec" / "Exit": settings written, program ends
+    // Whether a new game or a load may start; otherwise says which rule file failed.
+    bool RulesReady();
+
+    // ---- The screen -------------------------------------------------------------------------
+    bool TitleShown() const { return titleShown_; }
+    // After a new game or a load: hide the title, size the map view by the settings, start the
+    // map timer (not in the map editor), show the menus, draw the minimap.
+    void ShowGameScreen();
+    // Map view and side panel sizes from settings number 3 (1: 900 x 700, 2: 1100 x 1000).
+    void ApplyViewSize();
+    int MenuHeight() const { return menuHeight_; }
+    int MapLeft() const { return 0; }
+    int MapTop() const { return menuHeight_; }
+    int MinimapX() const { return minimapX_; }
+    int MinimapY() const { return menuHeight_ + 48; }
+    void RedrawMinimap();
+    // Input on the map: in render-on-change mode the timer runs again for the next frame.
+    void WakeMapTimer();
+    // Draws the map now (outside the timer): a window that changed the world wants it seen.
+    void RenderMapNow();
+
+    // ---- Map input (FormKeyPress, DXDraw1MouseDown) ---------------------------------------
+    void TypeMapKey(char key);
+    void ClickMap(int surfaceX, int surfaceY);
+    void ClickMinimap(int px, int py);
+    void OpenSquareWindow();
+
+    // ScreenContent
+    void Tick(Screen& screen) override;
+    void DrawSurface(Screen& screen) override;
+    void DrawImGui(Screen& screen) override;
+    void OnEvent(Screen& screen, const SDL_Event& event) override;
+    void OnQuit(Screen& screen) override;
+
+private:
+    void DrawMenuBar();
+    void DrawSidePanel();
+    void DrawStatusTexts();
+    void SaveSettingsNow();
+
+    GameWorld& world_;
+    Screen& screen_;
+    std::unique_ptr<ScreenUserInterface> ui_;
+    GameAssets assets_;
+    MapView mapView_;
+    Minimap minimap_;
+    MusicPlayer music_;
+    TitleScreen title_;
+    std::string root_;
+    std::string settingsPath_;
+    std::string saveFolder_;
+    bool titleShown_ = true;
+    bool gameMenus_ = false;    // "Konec kola", "Výzkum", ... (not in the map editor)
+    bool editorMenus_ = false;  // "Povrch", "Vymazani"
+    int menuHeight_ = 21;
+    int minimapX_ = 900;
+    SDL_Texture* mapTexture_ = nullptr;
+    bool mapTextureDirty_ = true;
+    bool mapDrawnOnce_ = false;
+};
+
+}  // namespace skyring::screen

@@ -1,0 +1,166 @@
+// What the main window draws each frame: the title screen, or the map surface with the side
+// panel, the minimap, the status texts and the menu bar.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "screen/main_form.h"
+
+namespace skyring::screen {
+
+namespace {
+
+const ImU32 White = IM_COL32(255, 255, 255, 255);
+const ImU32 FpsGrey = IM_COL32(128, 128, 128, 255);
+
+// The status texts stand straight on the map; a dark edge keeps them readable on any terrain.
+void Text(ImDrawList* draw, ImFont* font, float x, float y, ImU32 colour, const std::string& text) {
+    draw->AddText(font, font->FontSize, ImVec2(x + 1, y + 1), IM_COL32(0, 0, 0, 220), text.c_str());
+    draw->AddText(font, font->FontSize, ImVec2(x, y), colour, text.c_str());
+}
+
+std::string Rounded(long double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), "%.0Lf", std::nearbyintl(value));
+    return buffer;
+}
+
+}  // namespace
+
+void MainForm::DrawSurface(Screen& screen) {
+    SDL_Renderer* renderer = screen.Renderer();
+    if (titleShown_) {
+        title_.DrawBackground(renderer, assets_.Title, screen.LogicalWidth(), screen.LogicalHeight());
+        return;
+    }
+    if (!mapTexture_)
+        mapTexture_ = SDL_CreateTexture(renderer, SurfaceFormat, SDL_TEXTUREACCESS_STREAMING, mapView_.Width(), mapView_.Height());
+    if (mapTexture_ && mapTextureDirty_ && mapView_.Surface()) {
+        SDL_UpdateTexture(mapTexture_, nullptr, mapView_.Surface()->pixels, mapView_.Surface()->pitch);
+        mapTextureDirty_ = false;
+    }
+    // The side panel fills whatever the map view leaves of the surface.
+    SDL_SetRenderDrawColor(renderer, 40, 35, 28, 255);
+    SDL_Rect panel{mapView_.Width(), 0, screen.LogicalWidth() - mapView_.Width(), screen.LogicalHeight()};
+    SDL_RenderFillRect(renderer, &panel);
+    SDL_Rect below{0, MapTop() + mapView_.Height(), mapView_.Width(), screen.LogicalHeight()};
+    SDL_RenderFillRect(renderer, &below);
+    if (mapTexture_) {
+        SDL_Rect place{MapLeft(), MapTop(), mapView_.Width(), mapView_.Height()};
+        SDL_RenderCopy(renderer, mapTexture_, nullptr, &place);
+    }
+    minimap_.Draw(renderer, MinimapX(), MinimapY());
+}
+
+void MainForm::DrawImGui(Screen& screen) {
+    if (titleShown_) {
+        std::string failure;
+        if (!world_.RulesComplete)
+            failure = "Pravidla hry se nenačetla celá: chyba v souboru " + world_.RulesFailure +
+                      ". Nová hra, nahrání hry ani editor map nejsou možné.";
+        title_.DrawLabels(screen.Fonts(), screen.MouseX(), screen.MouseY(), failure);
+        return;
+    }
+    DrawMenuBar();
+    DrawStatusTexts();
+    DrawSidePanel();
+}
+
+void MainForm::DrawStatusTexts() {
+    ImDrawList* draw = ImGui::GetBackgroundDrawList();
+    ImFont* font = screen_.Fonts().Status ? screen_.Fonts().Status : ImGui::GetFont();
+    const float x = float(MapLeft()) + 4, y0 = float(MapTop()) + 2;
+    auto line = [&](float y, const std::string& text) { Text(draw, font, x, y0 + y, White, text); };
+
+    if (world_.Players.size() > 1) line(0, "Penize: " + Rounded(world_.Players[1].Money));
+    line(15, "Mesic: " + std::to_string(GameMonth(world_.MonthCounter)));
+    line(30, "Rok: " + std::to_string(GameYear(world_.MonthCounter)));
+
+    const int u = world_.CurrentUnit;
+    const bool unitExists = u > 0 && u < int(world_.Units.size());
+    if (world_.Options.On(SwitchDrawingInfo) && unitExists && world_.ValidUnitType(world_.Units[u].Type)) {
+        const jednotka& unit = world_.Units[u];
+        const jednotkainfo& type = world_.Rules.UnitTypes[unit.Type];
+        line(50, "Utok: " + std::to_string(type.Attack));
+        line(65, "Obrana: " + std::to_string(type.Defence));
+        line(80, "Healt: " + std::to_string(unit.Health) + "/" + std::to_string(type.MaxHealth));
+        line(95, "Pohybových bodů: " + std::to_string(unit.Moves) + "/" + std::to_string(type.MaxMoves));
+    }
+    if (world_.Options.On(SwitchAdvancedDrawingInfo)) {
+        ImFont* small = screen_.Fonts().Small ? screen_.Fonts().Small : font;
+        char fps[32];
+        std::snprintf(fps, sizeof(fps), "FPS: %.0f", screen_.TicksPerSecond());
+        Text(draw, small, x, y0 + 115, FpsGrey, fps);
+        line(125, "x: " + std::to_string(world_.ViewOriginX));
+        line(140, "y: " + std::to_string(world_.ViewOriginY));
+        line(155, "c: " + std::to_string(mapView_.SubCellX()));
+        line(170, "d: " + std::to_string(mapView_.SubCellY()));
+        line(185, "Kreseb: " + std::to_string(mapView_.DrawnCellCount()));
+        line(200, "Ctvercu: " + std::to_string(int64_t(world_.MapSizeX) * world_.MapSizeY));
+        line(215, "Jednotek ve hre: " + std::to_string(world_.LiveUnitCount));
+        line(230, "Mest ve hre: " + std::to_string(int(world_.Cities.size()) - 1));
+        line(245, "X.souradnice mysi " + std::to_string(screen_.MouseX()));
+        line(260, "Y.souradnice mysi " + std::to_string(screen_.MouseY()));
+        line(305, "polohax " + std::to_string(world_.SelectedX));
+        line(320, "polohay " + std::to_string(world_.SelectedY));
+        line(335, "Delka pole mest : " + std::to_string(world_.Cities.size()));
+        line(350, "Delka pole jednotek : " + std::to_string(world_.Units.size()));
+        line(365, "Aktualnijednotka cislo: " + std::to_string(u));
+        if (unitExists) {
+            const jednotka& unit = world_.Units[u];
+            line(380, "Aktualnijednotka typ cislo: " + std::to_string(unit.Type));
+            size_t here = world_.OnMap(unit.X, unit.Y) ? world_.Map[unit.X][unit.Y].UnitsHere.size() : 0;
+            line(395, "Jednotek reg na tomto ctverci" + std::to_string(here));
+            line(410, "Aktualni jednotka X: " + std::to_string(unit.X));
+            line(425, "Aktualni jednotka Y: " + std::to_string(unit.Y));
+        }
+    }
+}
+
+void MainForm::DrawSidePanel() {
+    ImDrawList* draw = ImGui::GetBackgroundDrawList();
+    ImFont* font = ImGui::GetFont();
+    const float x = float(MinimapX()) + 2;
+    const float captionX = float(MinimapX()) + 28;
+    auto put = [&](float px, float y, ImU32 colour, const std::string& text) {
+        draw->AddText(font, font->FontSize, ImVec2(px, y), colour, text.c_str());
+    };
+    put(captionX, float(MapTop()) + 24, IM_COL32(230, 200, 130, 255), "Mapa světa");
+    draw->AddRect(ImVec2(float(MinimapX()) - 1, float(MinimapY()) - 1), ImVec2(float(MinimapX()) + 121, float(MinimapY()) + 121),
+                  IM_COL32(120, 100, 70, 255));
+    float y = float(MinimapY()) + 132;
+    const ImU32 text = IM_COL32(220, 215, 200, 255), dim = IM_COL32(160, 150, 130, 255);
+    if (world_.MapEditorMode) {
+        put(x, y, IM_COL32(230, 200, 130, 255), "Editor map");
+        y += 20;
+        std::string terrain = world_.EditorTerrain < world_.Rules.TerrainTypes.size()
+                                  ? world_.Rules.TerrainTypes[world_.EditorTerrain].Name
+                                  : std::to_string(world_.EditorTerrain);
+        put(x, y, dim, "Kreslí se:");
+        put(x, y + 17, text, terrain);
+        return;
+    }
+    if (world_.Players.size() > 1) {
+        put(x, y, dim, "Hráč:");
+        put(x, y + 17, text, world_.Players[1].Name);
+        put(x, y + 36, dim, "Národ:");
+        put(x, y + 53, text, world_.Players[1].Nation);
+        y += 80;
+    }
+    const int u = world_.CurrentUnit;
+    if (u > 0 && u < int(world_.Units.size()) && world_.ValidUnitType(world_.Units[u].Type)) {
+        const jednotka& unit = world_.Units[u];
+        const jednotkainfo& type = world_.Rules.UnitTypes[unit.Type];
+        put(x, y, dim, "Jednotka:");
+        put(x, y + 17, text, type.Name);
+        put(x, y + 34, text, "X " + std::to_string(unit.X) + ", Y " + std::to_string(unit.Y));
+        put(x, y + 51, text, "Pohyb " + std::to_string(unit.Moves) + "/" + std::to_string(type.MaxMoves));
+    } else {
+        put(x, y, dim, "Žádná jednotka");
+        put(x, y + 17, dim, "s pohybem.");
+        put(x, y + 40, dim, "Konec kola");
+        put(x, y + 57, dim, "v menu.");
+    }
+}
+
+}  // namespace skyring::screen

@@ -1,0 +1,127 @@
+// The overview map. See minimap.h.
+#include "screen/minimap.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skyring::screen {
+
+namespace {
+
+const SDL_Color PanelColour{40, 35, 28, 255};
+
+void PutPixel(SDL_Surface* s, int x, int y, Uint32 colour) {
+    if (x < 0 || y < 0 || x >= s->w || y >= s->h) return;
+    reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = colour;
+}
+
+}  // namespace
+
+int MinimapStep(int mapSide, int pictureSide) {
+    // Rounded halves to even, as the game always rounded; at least 1.
+    int step = int(std::nearbyint(double(mapSide) / double(pictureSide)));
+    return std::max(1, step);
+}
+
+Minimap::Minimap() { surface_ = SDL_CreateRGBSurfaceWithFormat(0, 120, 120, 32, SurfaceFormat); }
+
+Minimap::~Minimap() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Minimap::Redraw(const GameWorld& world, const GameAssets& assets, int width, int height) {
+    if (!surface_) return;
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, PanelColour.r, PanelColour.g, PanelColour.b));
+    int sx = MinimapStep(world.MapSizeX, width);
+    int sy = MinimapStep(world.MapSizeY, height);
+    // One colour per terrain type: the middle pixel of its picture.
+    std::vector<Uint32> terrainColour(assets.Terrain.Size() + 1, SDL_MapRGB(surface_->format, 0, 0, 0));
+    for (size_t t = 0; t < assets.Terrain.Size(); ++t) {
+        SDL_Color c;
+        if (const Picture* p = assets.Terrain.Get(t); p && p->PixelAt(64, 32, c))
+            terrainColour[t] = SDL_MapRGB(surface_->format, c.r, c.g, c.b);
+    }
+    Uint32 black = SDL_MapRGB(surface_->format, 0, 0, 0);
+    for (int x = 0; x <= world.MapSizeX; x += sx) {
+        if (x % sx != 0) continue;
+        for (int y = 0; y <= world.MapSizeY; y += sy) {
+            if (!world.OnMap(x, y)) continue;
+            const udaje& square = world.Map[x][y];
+            Uint32 colour = square.Visibility == 0 ? black
+                            : square.Terrain < terrainColour.size() ? terrainColour[square.Terrain]
+                                                                    : black;
+            PutPixel(surface_, y / sy, (world.MapSizeX - x) / sx, colour);
+        }
+    }
+    DrawCities(world, assets, sx, sy);
+    dirty_ = true;
+}
+
+void Minimap::RedrawPollution(const GameWorld& world, const GameAssets& assets) {
+    if (!surface_) return;
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, PanelColour.r, PanelColour.g, PanelColour.b));
+    int sx = MinimapStep(world.MapSizeX, 120);
+    int sy = MinimapStep(world.MapSizeY, 120);
+    for (int x = 0; x <= world.MapSizeX; x += sx)
+        for (int y = 0; y <= world.MapSizeY; y += sy) {
+            if (!world.OnMap(x, y)) continue;
+            const udaje& square = world.Map[x][y];
+            Uint32 colour;
+            if (square.Visibility == 0) {
+                colour = SDL_MapRGB(surface_->format, 0, 128, 0);
+            } else {
+                int grey = 255 - std::min(255, square.Pollution / 255);
+                colour = SDL_MapRGB(surface_->format, Uint8(grey), Uint8(grey), Uint8(grey));
+            }
+            PutPixel(surface_, y / sy, (world.MapSizeX - x) / sx, colour);
+        }
+    DrawCities(world, assets, sx, sy);
+    dirty_ = true;
+}
+
+void Minimap::DrawCities(const GameWorld& world, const GameAssets& assets, int sx, int sy) {
+    for (int c = 1; c < int(world.Cities.size()); ++c) {
+        const mesto& city = world.Cities[c];
+        if (!world.OnMap(city.X, city.Y)) continue;
+        uint8_t v = world.Map[city.X][city.Y].Visibility;
+        if (!(v > 252 || v == 1)) continue;
+        SDL_Color colour{255, 255, 255, 255};
+        if (city.Owner >= 0 && city.Owner < int(world.Players.size())) {
+            if (const Picture* p = assets.Flags.Get(world.Players[city.Owner].Flag)) p->PixelAt(18, 26, colour);
+        }
+        int px = city.Y / sy;
+        int py = (world.MapSizeX - city.X) / sx;
+        SDL_Rect box{px - 4, py - 4, 5, 5};
+        SDL_FillRect(surface_, &box, SDL_MapRGB(surface_->format, colour.r, colour.g, colour.b));
+    }
+}
+
+void Minimap::Draw(SDL_Renderer* renderer, int x, int y) {
+    if (!surface_) return;
+    if (!texture_) texture_ = SDL_CreateTexture(renderer, SurfaceFormat, SDL_TEXTUREACCESS_STREAMING, 120, 120);
+    if (!texture_) return;
+    if (dirty_) {
+        SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch);
+        dirty_ = false;
+    }
+    SDL_Rect place{x, y, 120, 120};
+    SDL_RenderCopy(renderer, texture_, nullptr, &place);
+}
+
+bool Minimap::SquareAt(const GameWorld& world, int px, int py, int& mapX, int& mapY) {
+    if (px < 0 || py < 0 || px >= 120 || py >= 120 || world.MapSizeX <= 0) return false;
+    int sx = MinimapStep(world.MapSizeX, 120);
+    int sy = MinimapStep(world.MapSizeY, 120);
+    mapY = std::clamp(px * sy, 1, world.MapSizeY);
+    mapX = std::clamp(world.MapSizeX - py * sx, 1, world.MapSizeX);
+    return true;
+}
+
+void Minimap::CentreOn(GameWorld& world, int mapX, int mapY) {
+    // The origin the map keys use: it puts the square in the middle of the map view.
+    world.ViewOriginX = -(mapX + 2);
+    world.ViewOriginY = 11 - mapY;
+}
+
+}  // namespace skyring::screen

@@ -1,0 +1,191 @@
+// The new-map window. See new_map_window.h.
+#include "screen/new_map_window.h"
+
+#include <cstring>
+
+#include "screen/main_form.h"
+#include "screen/message_box.h"
+
+namespace skyring::screen {
+
+namespace {
+
+void CopyText(char* target, size_t size, const std::string& text) {
+    std::strncpy(target, text.c_str(), size - 1);
+    target[size - 1] = 0;
+}
+
+}  // namespace
+
+TForm3::TForm3(MainForm& form, bool mapEditor) : ModalWindow("Nastavení nové mapy"), form_(form), editor_(mapEditor) {
+    GameWorld& world = form_.World();
+    s_ = mapEditor ? PrepareMapEditor(world) : PrepareNewGame(world);
+    countTyped_ = s_.ComputerCount;
+    selectedTyped_ = s_.SelectedComputer;
+    CopyText(humanName_, sizeof(humanName_), s_.HumanName);
+    CopyText(humanNation_, sizeof(humanNation_), s_.HumanNation);
+    CommitSelectedComputer(s_.SelectedComputer);
+}
+
+bool TForm3::NumberField(Screen& screen, const char* caption, const char* id, int64_t& value) {
+    ImGui::TextUnformatted(caption);
+    ImGui::SameLine(330);
+    ImGui::SetNextItemWidth(110);
+    ImGui::InputScalar(id, ImGuiDataType_S64, &value, nullptr, nullptr, "%lld");
+    screen.RememberItem(id);
+    return ImGui::IsItemDeactivatedAfterEdit();
+}
+
+void TForm3::DrawFlag(Screen& screen, int64_t typed) {
+    const GameAssets& assets = form_.Assets();
+    uint16_t flag = FlagFromField(form_.World(), typed);
+    const Picture* picture = assets.Flags.Get(flag);
+    if (!picture) picture = assets.Flags.Get(0);
+    ImGui::SameLine();
+    if (picture && picture->Texture(screen.Renderer()))
+        ImGui::Image(picture->Texture(screen.Renderer()), ImVec2(picture->Width() * 0.5f, picture->Height() * 0.5f));
+    else
+        ImGui::TextDisabled("(bez obrázku)");
+}
+
+void TForm3::DrawHuman(Screen& screen) {
+    ImGui::TextColored(ImVec4(0.95f, 0.80f, 0.45f, 1), " NASTAVENÍ LIDSKÉHO HRÁČE :  ");
+    ImGui::Separator();
+    ImGui::TextUnformatted(" Jméno hráče : ");
+    ImGui::SameLine(330);
+    ImGui::SetNextItemWidth(200);
+    if (ImGui::InputText("##humanname", humanName_, sizeof(humanName_))) s_.HumanName = humanName_;
+    ImGui::TextUnformatted(" Název národa :");
+    ImGui::SameLine(330);
+    ImGui::SetNextItemWidth(200);
+    if (ImGui::InputText("##humannation", humanNation_, sizeof(humanNation_))) s_.HumanNation = humanNation_;
+    if (NumberField(screen, " Rasa číslo : ", "##humanrace", s_.HumanRace)) CommitHumanRace(s_.HumanRace);
+    ImGui::SameLine();
+    ImGui::TextColored(ImVec4(0.7f, 0.85f, 1, 1), "%s", s_.HumanRaceCaption.c_str());
+    NumberField(screen, " Vlaječka číslo : ", "##humanflag", s_.HumanFlag);
+    DrawFlag(screen, s_.HumanFlag);
+    NumberField(screen, " Počáteční finance : ", "##humanmoney", s_.HumanMoney);
+}
+
+void TForm3::DrawComputers(Screen& screen) {
+    ImGui::Spacing();
+    ImGui::TextColored(ImVec4(0.95f, 0.80f, 0.45f, 1), " NASTAVENÍ PC HRÁČŮ :  ");
+    ImGui::Separator();
+    if (NumberField(screen, " - Počáteční počet PC hráčů na planetě Zemi : ", "##count", countTyped_))
+        CommitComputerCount(countTyped_);
+    if (NumberField(screen, " Nastavení hráče číslo : ", "##selected", selectedTyped_))
+        CommitSelectedComputer(selectedTyped_);
+    ImGui::SameLine();
+    if (screen.Button("<##prev")) CommitSelectedComputer(s_.SelectedComputer - 1);
+    ImGui::SameLine();
+    if (screen.Button(">##next")) CommitSelectedComputer(s_.SelectedComputer + 1);
+    ImGui::SameLine();
+    ImGui::TextDisabled("(1 až %lld)", (long long)s_.ComputerCount);
+
+    hraciinfo& buffer = s_.EditBuffer;
+    ImGui::TextUnformatted(" Jméno hráče : ");
+    ImGui::SameLine(330);
+    ImGui::SetNextItemWidth(200);
+    if (ImGui::InputText("##pcname", computerName_, sizeof(computerName_))) buffer.Name = computerName_;
+    ImGui::TextUnformatted(" Název národa : ");
+    ImGui::SameLine(330);
+    ImGui::SetNextItemWidth(200);
+    if (ImGui::InputText("##pcnation", computerNation_, sizeof(computerNation_))) buffer.Nation = computerNation_;
+    NumberField(screen, " Vlaječka číslo : ", "##pcflag", computerFlagTyped_);
+    buffer.Flag = FlagFromField(form_.World(), computerFlagTyped_);
+    DrawFlag(screen, computerFlagTyped_);
+    NumberField(screen, " Agresivita :  ", "##aggression", aggressionTyped_);
+    buffer.Aggression = LowByte(aggressionTyped_);
+    if (NumberField(screen, " Rasa číslo : ", "##pcrace", s_.ComputerRaceTyped)) CommitComputerRace(s_.ComputerRaceTyped);
+    ImGui::SameLine();
+    ImGui::TextColored(ImVec4(0.7f, 0.85f, 1, 1), "%s", s_.ComputerRaceCaption.c_str());
+    ImGui::TextUnformatted(" Technologické zaměření (číslo technologického oboru) : ");
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(110);
+    ImGui::InputScalar("##tech", ImGuiDataType_S64, &techTyped_, nullptr, nullptr, "%lld");
+    buffer.TechFocus = LowByte(techTyped_);
+    NumberField(screen, " Počáteční finance : ", "##pcmoney", computerMoneyTyped_);
+    buffer.Money = (long double)computerMoneyTyped_;
+}
+
+void TForm3::DrawMap(Screen& screen) {
+    ImGui::TextColored(ImVec4(0.95f, 0.80f, 0.45f, 1), " NASTAVENÍ MAPY : ");
+    ImGui::Separator();
+    GameWorld& world = form_.World();
+    if (NumberField(screen, " Velikost mapy X :  ", "##sizex", s_.MapSizeXField)) WarnAboutMapSize(world, s_.MapSizeXField);
+    if (NumberField(screen, " Velikost mapy Y : ", "##sizey", s_.MapSizeYField)) WarnAboutMapSize(world, s_.MapSizeYField);
+    NumberField(screen, " Počet moří :  ", "##seas", s_.Seas);
+    NumberField(screen, " Rozloha moří : ", "##seaextent", s_.SeaExtent);
+    NumberField(screen, " Počet pouští : ", "##deserts", s_.Deserts);
+    NumberField(screen, " Rozloha pouští : ", "##desertextent", s_.DesertExtent);
+    NumberField(screen, " Počet lesů : ", "##forests", s_.Forests);
+    NumberField(screen, " Rozloha lesů : ", "##forestextent", s_.ForestExtent);
+    NumberField(screen, " Počet planin : ", "##plains", s_.Plains);
+    NumberField(screen, " Rozloha planin : ", "##plainextent", s_.PlainExtent);
+    NumberField(screen, " Počet řek : ", "##rivers", s_.Rivers);
+    NumberField(screen, " Počet pohoří : ", "##ranges", s_.Ranges);
+}
+
+void TForm3::Draw(Screen& screen) {
+    if (!editor_) {
+        ImGui::BeginChild("hraci", ImVec2(560, -40));
+        DrawHuman(screen);
+        DrawComputers(screen);
+        ImGui::EndChild();
+        ImGui::SameLine();
+    }
+    ImGui::BeginChild("mapa", ImVec2(0, -40));
+    DrawMap(screen);
+    ImGui::EndChild();
+    if (screen.Button("OK", ImVec2(120, 0))) screen.Defer([this] { PressOk(); });
+    ImGui::SameLine();
+    if (screen.Button("Storno", ImVec2(120, 0))) Close();
+}
+
+void TForm3::CommitComputerCount(int64_t count) {
+    std::string error;
+    if (!ChangeComputerCount(form_.World(), s_, count, &error)) {
+        countTyped_ = s_.ComputerCount;
+        form_.GetScreen().Defer([this, error] { form_.World().UI().Error(error); });
+        return;
+    }
+    countTyped_ = s_.ComputerCount;
+    // The selection may have moved into the new range: show whom the buffer now holds.
+    CommitSelectedComputer(s_.SelectedComputer);
+}
+
+void TForm3::CommitSelectedComputer(int64_t number) {
+    if (number < 1 || number > s_.ComputerCount || !SelectComputerPlayer(form_.World(), s_, number)) {
+        selectedTyped_ = s_.SelectedComputer;
+        return;
+    }
+    selectedTyped_ = s_.SelectedComputer;
+    const hraciinfo& b = s_.EditBuffer;
+    CopyText(computerName_, sizeof(computerName_), ShownName(b.Name));
+    CopyText(computerNation_, sizeof(computerNation_), ShownName(b.Nation));
+    s_.EditBuffer.Name = computerName_;
+    s_.EditBuffer.Nation = computerNation_;
+    computerFlagTyped_ = b.Flag;
+    aggressionTyped_ = b.Aggression;
+    techTyped_ = b.TechFocus;
+    computerMoneyTyped_ = int64_t(b.Money);
+    s_.ComputerRaceTyped = b.Race;
+}
+
+void TForm3::CommitHumanRace(int64_t race) { ChangeHumanRace(form_.World(), s_, race); }
+
+void TForm3::CommitComputerRace(int64_t race) { ChangeComputerRace(form_.World(), s_, race); }
+
+void TForm3::PressOk() {
+    // A count typed but not yet left still counts, as the player sees it in the field.
+    if (countTyped_ != s_.ComputerCount) CommitComputerCount(countTyped_);
+    std::string error;
+    if (!StartNewGame(form_.World(), s_, &error)) {
+        form_.World().UI().Error(error);
+        return;
+    }
+    started_ = true;
+    Close();
+}
+
+}  // namespace skyring::screen

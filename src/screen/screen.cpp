@@ -1,0 +1,362 @@
+// The window, the ImGui frame and the modal loop. See screen.h.
+#include "screen/screen.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "imgui_impl_sdl.h"
+#include "imgui_internal.h"
+#include "imgui_impl_sdlrenderer.h"
+#include "stb_image_write.h"
+
+namespace skyring::screen {
+
+namespace {
+
+const char* const UiFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const UiBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// A calligraphic italic for the title, as the game has always had.
+const char* const TitleFontPath = "/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf";
+
+// Latin with the Czech letters, and the dashes and quotes of the texts.
+const ImWchar CzechRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2000, 0x206F, 0};
+
+ImFont* LoadFont(const char* path, float size) {
+    ImGuiIO& io = ImGui::GetIO();
+    if (std::filesystem::exists(path)) return io.Fonts->AddFontFromFileTTF(path, size, nullptr, CzechRanges);
+    std::fprintf(stderr, "Font %s not found; Czech letters may be missing.\n", path);
+    ImFontConfig config;
+    config.SizePixels = size;
+    return io.Fonts->AddFontDefault(&config);
+}
+
+}  // namespace
+
+Screen::~Screen() {
+    if (imguiReady_) {
+        ImGui_ImplSDLRenderer_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+    }
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool Screen::Open(const std::string& caption, const ScreenOptions& options) {
+    options_ = options;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        failure_ = std::string("SDL: ") + SDL_GetError();
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.Hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (options.FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.WindowWidth,
+                               options.WindowHeight, flags);
+    if (!window_) {
+        failure_ = std::string("SDL window: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        failure_ = std::string("SDL renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SetLogicalSize(logicalWidth_, logicalHeight_);
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // window places are not remembered between runs
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowRounding = 4;
+    style.FrameRounding = 3;
+    style.PopupRounding = 3;
+    style.Colors[ImGuiCol_WindowBg] = ImVec4(0.13f, 0.12f, 0.10f, 0.97f);
+    style.Colors[ImGuiCol_PopupBg] = ImVec4(0.15f, 0.14f, 0.12f, 0.98f);
+    style.Colors[ImGuiCol_TitleBgActive] = ImVec4(0.42f, 0.30f, 0.12f, 1.0f);
+    style.Colors[ImGuiCol_TitleBg] = ImVec4(0.30f, 0.22f, 0.10f, 1.0f);
+    style.Colors[ImGuiCol_MenuBarBg] = ImVec4(0.20f, 0.17f, 0.12f, 1.0f);
+    style.Colors[ImGuiCol_Button] = ImVec4(0.45f, 0.34f, 0.16f, 1.0f);
+    style.Colors[ImGuiCol_ButtonHovered] = ImVec4(0.60f, 0.46f, 0.22f, 1.0f);
+    style.Colors[ImGuiCol_ButtonActive] = ImVec4(0.70f, 0.54f, 0.26f, 1.0f);
+    style.Colors[ImGuiCol_Header] = ImVec4(0.45f, 0.34f, 0.16f, 0.8f);
+    style.Colors[ImGuiCol_HeaderHovered] = ImVec4(0.60f, 0.46f, 0.22f, 0.9f);
+    style.Colors[ImGuiCol_FrameBg] = ImVec4(0.25f, 0.22f, 0.18f, 1.0f);
+    style.Colors[ImGuiCol_CheckMark] = ImVec4(0.95f, 0.80f, 0.40f, 1.0f);
+    style.Colors[ImGuiCol_ModalWindowDimBg] = ImVec4(0.0f, 0.0f, 0.0f, 0.45f);
+
+    fonts_.Ui = LoadFont(UiFontPath, 15.0f);
+    fonts_.Status = LoadFont(UiBoldFontPath, 15.0f);
+    fonts_.Small = LoadFont(UiFontPath, 11.0f);
+    fonts_.Title = LoadFont(TitleFontPath, 84.0f);
+    fonts_.TitleEntry = LoadFont(TitleFontPath, 38.0f);
+    io.FontDefault = fonts_.Ui;
+    // Built now, so that text can be measured before the first frame (the title's layout).
+    io.Fonts->Build();
+
+    ImGui_ImplSDL2_InitForSDLRenderer(window_);
+    ImGui_ImplSDLRenderer_Init(renderer_);
+    imguiReady_ = true;
+    return true;
+}
+
+void Screen::SetFullScreen(bool fullScreen) {
+    if (!window_) return;
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowBordered(window_, fullScreen ? SDL_FALSE : SDL_TRUE);
+}
+
+void Screen::SetLogicalSize(int width, int height) {
+    logicalWidth_ = width;
+    logicalHeight_ = height;
+    if (renderer_) SDL_RenderSetLogicalSize(renderer_, width, height);
+}
+
+void Screen::SetTimerEnabled(bool enabled) {
+    if (enabled && !timerEnabled_) nextTick_ = SDL_GetTicks64();
+    timerEnabled_ = enabled;
+}
+
+// ---- The loop -------------------------------------------------------------------------------
+
+void Screen::Run() {
+    while (!quitting_) {
+        WaitForWork();
+        RunFrame();
+    }
+}
+
+void Screen::WaitForWork() {
+    // Between timer ticks the program sleeps in the event queue; with the timer off (a modal
+    // window, the title screen, render-on-change) it wakes for input, and now and then for
+    // ImGui's own animations.
+    if (options_.NoWait) return;
+    int timeout = 100;
+    if (timerEnabled_ && modalStack_.empty()) {
+        uint64_t now = SDL_GetTicks64();
+        timeout = nextTick_ > now ? int(nextTick_ - now) : 0;
+    }
+    SDL_WaitEventTimeout(nullptr, timeout);
+}
+
+void Screen::HandleEvent(const SDL_Event& event) {
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    switch (event.type) {
+        case SDL_QUIT:
+            quitting_ = true;
+            break;
+        case SDL_MOUSEMOTION:
+            mouseX_ = event.motion.x;
+            mouseY_ = event.motion.y;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            mouseX_ = event.button.x;
+            mouseY_ = event.button.y;
+            if (event.button.button <= 5) {
+                mouseDown_[event.button.button] = true;
+                mousePressedLatch_[event.button.button] = true;
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            mouseX_ = event.button.x;
+            mouseY_ = event.button.y;
+            if (event.button.button <= 5) mouseDown_[event.button.button] = false;
+            break;
+        default:
+            break;
+    }
+    if (content_ && modalStack_.empty()) content_->OnEvent(*this, event);
+}
+
+void Screen::RunFrame() {
+    ++frameNumber_;
+    if (BeforeFrame) BeforeFrame(*this);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    if (quitting_ && content_) {
+        // Closing the window: the content saves what must survive (the settings) once.
+        auto* content = content_;
+        content_ = nullptr;
+        content->OnQuit(*this);
+        return;
+    }
+
+    uint64_t now = SDL_GetTicks64();
+    if (timerEnabled_ && modalStack_.empty() && now >= nextTick_) {
+        nextTick_ = now + uint64_t(timerInterval_);
+        if (tickCountStart_ == 0) tickCountStart_ = now;
+        ++tickCount_;
+        if (now - tickCountStart_ >= 1000) {
+            ticksPerSecond_ = tickCount_ * 1000.0 / double(now - tickCountStart_);
+            tickCount_ = 0;
+            tickCountStart_ = now;
+        }
+        if (content_) content_->Tick(*this);
+    }
+
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    // ImGui works on the logical surface: its size, and the cursor as SDL's events give it
+    // (already scaled to the logical surface). Injected events thus act like real ones.
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(float(logicalWidth_), float(logicalHeight_));
+    io.DisplayFramebufferScale = ImVec2(1, 1);
+    io.MousePos = mouseX_ < 0 ? ImVec2(-FLT_MAX, -FLT_MAX) : ImVec2(float(mouseX_), float(mouseY_));
+    for (int b = 0; b < 3; ++b) {
+        static const int sdlButton[3] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+        io.MouseDown[b] = mouseDown_[sdlButton[b]] || mousePressedLatch_[sdlButton[b]];
+        mousePressedLatch_[sdlButton[b]] = false;
+    }
+    if (options_.FixedDeltaTime > 0) io.DeltaTime = options_.FixedDeltaTime;
+    ImGui::NewFrame();
+    itemRects_.clear();
+
+    if (content_) content_->DrawImGui(*this);
+    if (!modalStack_.empty()) DrawModalLevel(0);
+    ImGui::Render();
+
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (content_) content_->DrawSurface(*this);
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    if (!screenshotPath_.empty()) WriteScreenshot();
+    SDL_RenderPresent(renderer_);
+    // The rectangles of this frame are what the player saw.
+    lastItemRects_ = itemRects_;
+    RunDeferred();
+}
+
+void Screen::DrawModalLevel(size_t level) {
+    // Each open window is an ImGui modal popup opened inside the one below it, so that
+    // nested windows (a question asked from a window) stack instead of closing each other.
+    ModalWindow* window = modalStack_[level];
+    const char* caption = window->Caption().c_str();
+    ImGui::PushID(int(level));
+    if (popupIds_.size() <= level) popupIds_.resize(level + 1);
+    popupIds_[level] = ImGui::GetID(caption);
+    if (!ImGui::IsPopupOpen(caption)) {
+        ImGui::OpenPopup(caption);
+        ImVec2 size = window->InitialSize();
+        if (size.x > 0) ImGui::SetNextWindowSize(size);
+    }
+    ImGui::SetNextWindowPos(ImVec2(logicalWidth_ * 0.5f, logicalHeight_ * 0.5f), ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
+    bool open = true;
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
+    if (window->InitialSize().x <= 0) flags |= ImGuiWindowFlags_AlwaysAutoResize;
+    if (ImGui::BeginPopupModal(caption, window->HasCloseBox() ? &open : nullptr, flags)) {
+        if (!window->Closed()) window->Draw(*this);
+        if (level + 1 < modalStack_.size()) DrawModalLevel(level + 1);
+        ImGui::EndPopup();
+    }
+    if (!open) {
+        Defer([this, window] { window->OnCloseBox(*this); });
+    }
+    ImGui::PopID();
+}
+
+void Screen::RunModal(ModalWindow& window) {
+    PushModal(window);
+    while (!window.Closed() && !quitting_) {
+        WaitForWork();
+        RunFrame();
+    }
+    PopModal(window);
+}
+
+void Screen::PushModal(ModalWindow& window) {
+    window.Reopen();
+    modalStack_.push_back(&window);
+}
+
+void Screen::PopModal(ModalWindow& window) {
+    // The window leaves the stack and ImGui's popup stack, so that the next window of the same
+    // caption opens afresh and nothing stays blocked behind a window no longer drawn.
+    if (modalStack_.empty() || modalStack_.back() != &window) return;
+    size_t level = modalStack_.size() - 1;
+    modalStack_.pop_back();
+    if (level < popupIds_.size()) {
+        ImGuiContext& g = *ImGui::GetCurrentContext();
+        for (int i = 0; i < g.OpenPopupStack.Size; ++i)
+            if (g.OpenPopupStack[i].PopupId == popupIds_[level]) {
+                ImGui::ClosePopupToLevel(i, true);
+                break;
+            }
+    }
+    // Keep the next tick from firing a burst after the pause.
+    nextTick_ = SDL_GetTicks64();
+}
+
+void Screen::Defer(std::function<void()> work) { deferred_.push_back(std::move(work)); }
+
+void Screen::RunDeferred() {
+    // Work deferred while this runs (a nested loop's frames) is run by that loop.
+    std::vector<std::function<void()>> work;
+    work.swap(deferred_);
+    for (auto& w : work) {
+        if (quitting_) break;
+        w();
+    }
+}
+
+// ---- Input ----------------------------------------------------------------------------------
+
+bool Screen::ImGuiWantsMouse() const { return imguiReady_ && ImGui::GetIO().WantCaptureMouse; }
+bool Screen::ImGuiWantsKeyboard() const { return imguiReady_ && ImGui::GetIO().WantTextInput; }
+
+void Screen::RememberItem(const std::string& label) {
+    ImVec2 min = ImGui::GetItemRectMin();
+    ImVec2 max = ImGui::GetItemRectMax();
+    itemRects_[label] = SDL_Rect{int(min.x), int(min.y), int(max.x - min.x), int(max.y - min.y)};
+}
+
+bool Screen::Button(const char* label, ImVec2 size) {
+    bool pressed = ImGui::Button(label, size);
+    RememberItem(label);
+    return pressed;
+}
+
+bool Screen::MenuItem(const char* label, bool enabled) {
+    bool pressed = ImGui::MenuItem(label, nullptr, false, enabled);
+    RememberItem(label);
+    return pressed;
+}
+
+bool Screen::BeginMenu(const char* label) {
+    bool open = ImGui::BeginMenu(label);
+    RememberItem(label);
+    return open;
+}
+
+bool Screen::ItemRect(const std::string& label, SDL_Rect& rect) const {
+    auto it = lastItemRects_.find(label);
+    if (it == lastItemRects_.end()) return false;
+    rect = it->second;
+    return true;
+}
+
+// ---- Screenshots ----------------------------------------------------------------------------
+
+void Screen::WriteScreenshot() {
+    std::string path;
+    path.swap(screenshotPath_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    std::vector<unsigned char> pixels(size_t(w) * size_t(h) * 3);
+    // Reading the output back needs the whole output, not the letterboxed logical area.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    screenshotOk_ = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), w * 3) == 0 &&
+                    stbi_write_png(path.c_str(), w, h, 3, pixels.data(), w * 3) != 0;
+    SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);
+}
+
+}  // namespace skyring::screen

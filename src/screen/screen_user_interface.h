@@ -1,0 +1,43 @@
+// The engine's user interface port on the screen: message boxes and questions as modal windows
+// (the engine's call returns when the player has closed them), the information and combat
+// windows through the window hooks, and the map timer and minimap of the main window.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "world/user_interface.h"
+
+namespace skyring::screen {
+
+class MainForm;
+
+class ScreenUserInterface : public UserInterface {
+public:
+    explicit ScreenUserInterface(MainForm& form) : form_(form) {}
+
+    void Message(const std::string& text) override;
+    void Warning(const std::string& text) override;
+    void Error(const std::string& text) override;
+    bool Ask(const std::string& text) override;
+    void ShowInformation(int picture, const std::string& text) override;
+    void OpenCombat(GameWorld& world) override;
+    void SetMapTimer(bool enabled) override;
+    void SetMapTimerInterval(int milliseconds) override;
+    void RedrawMinimap(int width, int height) override;
+    void RefreshSquareWindow() override;
+
+    // Every box shown, as "INFO: text", "WARNING: ...", "ERROR: ...", "ASK: ...",
+    // "INFORMATION <n>: ..." (the newest 1000): tests and the message log read it.
+    const std::vector<std::string>& History() const { return history_; }
+    bool HistoryContains(const std::string& fragment) const;
+
+private:
+    void Remember(std::string line);
+
+    MainForm& form_;
+    std::vector<std::string> history_;
+};
+
+}  // namespace skyring::screen

@@ -1,0 +1,151 @@
+// The settings window. See settings_window.h.
+#include "screen/settings_window.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "screen/main_form.h"
+#include "screen/message_box.h"
+
+namespace skyring::screen {
+
+namespace {
+
+const char* const Captions[26] = {
+    "",
+    "Zobrazovat základní informace o vykreslování",
+    "Zobrazovat pokročilé info o vykreslování",
+    "Hudební doprovod",
+    "Hlásit úmrtí jednotky",
+    "Hlásit přerušení změny ve výrobě budov",
+    "Hlásit úmrtí nepřítele",
+    "Zpocatku odhalit celou mapu",
+    "Trvale vse videt  ( je videt pohyb vseho a vsech )",
+    "Hlásit informace o poklesu poctu obyvatel mest",
+    "Aktualizovat minimapu kazde kolo (prodluzuje tah)",
+    "Při ukládání hry zapisovat info do souboru LOG.txt ",
+    "Zobrazovat ve meste cheatovaci menu na rychlou vystavbu",
+    "Nápověda ve hře ",
+    "Podávat infomace o zvolené jednotce ve městě ",
+    "Podávat informace o správě paměti pro města",
+    "Spouštět program ve Fullscreen módu",
+    "Snížení nároku na procesor  - vykreslovat jen při změnách",
+    "Při atomovém výbuchu maximum vykreslení (doporučeno) ",
+    "CheckBox19",
+    "CheckBox20",
+    "Zobrazovat hlasky o nepresnostech (problemech)",
+    "Zobrazovat hlasky o \"vyresenych\" problemech",
+    "Zobrazovat informace o důležitých okamžicích",
+    "Zobrazovat ladící tlačítka a výpisy",
+    "Náhodné události ",
+};
+
+// A whole number for a 16-bit field, or an explanation.
+bool ParseNumber(const char* text, uint16_t& value) {
+    errno = 0;
+    char* end = nullptr;
+    long long n = std::strtoll(text, &end, 10);
+    while (end && *end == ' ') ++end;
+    if (end == text || (end && *end) || errno != 0 || n < 0 || n > 65535) return false;
+    value = uint16_t(n);
+    return true;
+}
+
+}  // namespace
+
+const char* SettingsCheckBoxCaption(int n) { return n >= 1 && n <= 25 ? Captions[n] : ""; }
+
+TForm4::TForm4(MainForm& form) : ModalWindow("NASTAVENÍ"), form_(form) {
+    // FormActivate: the boxes and fields show the settings as they are.
+    const Settings& s = form_.World().Options;
+    for (int n = 1; n <= 25; ++n) checked_[n] = s.Switches[n] == 1;
+    SetTimerText(std::to_string(s.Numbers[NumberMapTimerInterval]));
+    SetSecondText(std::to_string(s.Numbers[NumberSecond]));
+    uint16_t size = s.Numbers[NumberMapViewSize];
+    resolution_ = size == 1 ? 1 : size == 2 ? 2 : 0;
+}
+
+void TForm4::SetTimerText(const std::string& text) {
+    std::strncpy(timer_, text.c_str(), sizeof(timer_) - 1);
+}
+
+void TForm4::SetSecondText(const std::string& text) {
+    std::strncpy(second_, text.c_str(), sizeof(second_) - 1);
+}
+
+void TForm4::DrawCheckBox(Screen& screen, int n, bool indent) {
+    if (indent) ImGui::Indent(24);
+    std::string label = std::string(Captions[n]) + "##cb" + std::to_string(n);
+    if (ImGui::Checkbox(label.c_str(), &checked_[n])) {
+        // Music reacts at once, without closing the window.
+        if (n == SwitchMusic) form_.World().Options.Switches[SwitchMusic] = checked_[n] ? 1 : 0;
+    }
+    screen.RememberItem("CheckBox" + std::to_string(n));
+    if (indent) ImGui::Unindent(24);
+}
+
+void TForm4::Draw(Screen& screen) {
+    auto group = [&](const char* caption) {
+        ImGui::Spacing();
+        ImGui::TextColored(ImVec4(0.95f, 0.80f, 0.45f, 1), "%s", caption);
+        ImGui::Separator();
+    };
+    ImGui::Columns(2, "sloupce", false);
+    group("Základní nastavení :");
+    for (int n : {3, 4, 5, 13, 23, 25}) DrawCheckBox(screen, n);
+    group("Pokročilé nastavení :");
+    for (int n : {1, 2, 10, 16, 17}) DrawCheckBox(screen, n);
+    // Check box 18 belongs to 17 and shows only while 17 is checked.
+    if (checked_[17]) DrawCheckBox(screen, 18, true);
+    group("Nastavení umělé inteligence :");
+    for (int n : {19, 20}) DrawCheckBox(screen, n);
+    ImGui::NextColumn();
+    group("Ladící (cheatovací) nastavení :");
+    for (int n : {6, 7, 8, 9, 11, 12, 14, 15, 21, 22, 24}) DrawCheckBox(screen, n);
+    ImGui::Spacing();
+    ImGui::Text("Časovač mapy tikne každých (ms)  : ");
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(90);
+    ImGui::InputText("##timer", timer_, sizeof(timer_));
+    screen.RememberItem("timer");
+    ImGui::Text("XXXXX");
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(90);
+    ImGui::InputText("##second", second_, sizeof(second_));
+    screen.RememberItem("second");
+    ImGui::Spacing();
+    ImGui::Text("Rozlišení :");
+    ImGui::RadioButton("800x600", &resolution_, 1);
+    screen.RememberItem("800x600");
+    ImGui::SameLine();
+    ImGui::RadioButton("1280x1024", &resolution_, 2);
+    screen.RememberItem("1280x1024");
+    ImGui::Columns(1);
+    ImGui::Spacing();
+    ImGui::TextDisabled("Změny se uloží zavřením okna.");
+}
+
+void TForm4::OnCloseBox(Screen& screen) {
+    // FormClose: the switches first, then the numbers; a bad number keeps the window open
+    // with the switches already stored, as the window always did.
+    Settings& s = form_.World().Options;
+    for (int n = 1; n <= 25; ++n) s.Switches[n] = checked_[n] ? 1 : 0;
+    uint16_t timer = 0, second = 0;
+    if (!ParseNumber(timer_, timer)) {
+        ShowMessage(screen, MessageKind::Error,
+                    "'" + std::string(timer_) + "' is not a valid integer value (Časovač mapy: celé číslo 0 až 65535)");
+        return;
+    }
+    if (!ParseNumber(second_, second)) {
+        ShowMessage(screen, MessageKind::Error,
+                    "'" + std::string(second_) + "' is not a valid integer value (XXXXX: celé číslo 0 až 65535)");
+        return;
+    }
+    s.Numbers[NumberMapTimerInterval] = timer;
+    s.Numbers[NumberSecond] = second < 2 ? 2 : second;
+    if (resolution_ == 1 || resolution_ == 2) s.Numbers[NumberMapViewSize] = uint16_t(resolution_);
+    Close();
+}
+
+}  // namespace skyring::screen

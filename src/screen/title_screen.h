@@ -1,0 +1,43 @@
+// The title screen: the title picture filling the window, the calligraphic title and the six
+// entries in their frames, laid out in a centred column; an entry turns silver under the
+// cursor. When the rule set did not load completely it says which file failed.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <string>
+
+#include "screen/pictures.h"
+#include "screen/screen.h"
+
+namespace skyring::screen {
+
+// In the order the main window records their rectangles.
+enum class TitleEntry { NewGame, LoadGame, About, Settings, Exit, MapEditor, None };
+
+class TitleScreen {
+public:
+    static const char* Caption(TitleEntry entry);
+
+    // FormResize: the centred column for a client area of width x height.
+    void Layout(const ScreenFonts& fonts, int width, int height);
+    void DrawBackground(SDL_Renderer* renderer, const Picture& picture, int width, int height) const;
+    // The title, the entries and the credit line; `failure` (when not empty) under them.
+    void DrawLabels(const ScreenFonts& fonts, int mouseX, int mouseY, const std::string& failure) const;
+
+    TitleEntry EntryAt(int x, int y) const;
+    SDL_Rect EntryRect(TitleEntry entry) const { return frames_[size_t(entry)]; }
+    // The entry a mouse event runs: "Nahrát hru" on the button going down, the others on a
+    // click (down and up on the same entry).
+    TitleEntry OnEvent(const SDL_Event& event);
+
+private:
+    std::array<SDL_Rect, 6> frames_{};
+    std::array<ImVec2, 6> textPos_{};
+    ImVec2 titlePos_{}, creditPos_{};
+    TitleEntry pressed_ = TitleEntry::None;
+    bool laidOut_ = false;
+};
+
+}  // namespace skyring::screen

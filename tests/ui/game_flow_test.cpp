@@ -1,0 +1,184 @@
+// A player's way through the game, driven through the real front end: the title screen, a new
+// game, keys on the map, founding a city, the end of a month, saving and loading, and a
+// refused file that leaves the game as it was.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "play/map_commands.h"
+#include "screen/file_dialog.h"
+#include "screen/new_map_window.h"
+#include "ui/ui_harness.h"
+
+namespace skyring::uitest {
+namespace {
+
+using screen::TitleEntry;
+
+// Clicks a title-screen entry where the title screen drew it.
+void ClickTitle(UiHarness& ui, TitleEntry entry) {
+    SDL_Rect r = ui.Form->Title().EntryRect(entry);
+    ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
+}
+
+// Starts a small new game through the title screen and the new-map window.
+void StartSmallGame(UiHarness& ui) {
+    ClickTitle(ui, TitleEntry::NewGame);
+    ui.WaitForWindow("Nastavení nové mapy");
+    ui.Do([&] {
+        auto* window = dynamic_cast<screen::TForm3*>(ui.Window.TopModal());
+        ASSERT_NE(window, nullptr);
+        window->Fields().MapSizeXField = 40;  // the window's X is MapSizeY
+        window->Fields().MapSizeYField = 30;
+        window->Fields().SeaExtent = 100;
+    });
+    ui.ClickItem("OK");
+    ui.Then([&] { return !ui.Form->TitleShown() && !ui.Window.ModalOpen(); }, "the game screen");
+}
+
+// The first direction key whose step the current unit can take.
+char EnterableDirection(GameWorld& world) {
+    const jednotka& unit = world.Units[world.CurrentUnit];
+    for (char key : std::string("qweadyxc")) {
+        MapKey k = MapKeyFor(key);
+        int tx = unit.X + k.Dx, ty = unit.Y + k.Dy;
+        if (!world.OnMap(tx, ty) || !CanEnterSquare(world, world.CurrentUnit, tx, ty, 1)) continue;
+        bool enemy = false;
+        for (uint32_t u : world.Map[tx][ty].UnitsHere)
+            if (u && u < world.Units.size() && world.Units[u].IsLive() && world.Units[u].Owner != 1) enemy = true;
+        if (!enemy) return key;
+    }
+    return 0;
+}
+
+TEST(GameFlow, NewGameFromTheTitleScreenGivesPlayerOneABuilder) {
+    UiHarness ui;
+    ASSERT_TRUE(ui.Failed().empty()) << ui.Failed();
+    ASSERT_TRUE(ui.World.RulesComplete) << ui.World.RulesFailure;
+    EXPECT_TRUE(ui.Form->TitleShown());
+    StartSmallGame(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+
+    EXPECT_EQ(ui.World.MonthCounter, 1);
+    EXPECT_EQ(ui.World.MapSizeX, 30);
+    EXPECT_EQ(ui.World.MapSizeY, 40);
+    ASSERT_GT(ui.World.CurrentUnit, 0);
+    const jednotka& unit = ui.World.Units[ui.World.CurrentUnit];
+    EXPECT_EQ(unit.Owner, 1);
+    EXPECT_TRUE(ui.World.Rules.UnitTypes[unit.Type].HasSpecial(SpecialBuilder));
+    EXPECT_TRUE(ui.Window.TimerEnabled());
+}
+
+TEST(GameFlow, KeysMoveTheUnitFoundACityAndTheMenuEndsTheMonth) {
+    UiHarness ui;
+    StartSmallGame(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    GameWorld& world = ui.World;
+    const int unit = world.CurrentUnit;
+    ASSERT_GT(unit, 0);
+
+    char key = EnterableDirection(world);
+    ASSERT_NE(key, 0) << "the starting square has no enterable neighbour";
+    MapKey step = MapKeyFor(key);
+    const int x0 = world.Units[unit].X, y0 = world.Units[unit].Y, moves0 = world.Units[unit].Moves;
+    ui.TypeText(std::string(1, key));
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_EQ(world.Units[unit].X, x0 + step.Dx);
+    EXPECT_EQ(world.Units[unit].Y, y0 + step.Dy);
+    EXPECT_EQ(world.Units[unit].Moves, moves0 - 1);
+
+    // Upper case is no command.
+    ui.TypeText(std::string(1, char(std::toupper(key))));
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_EQ(world.Units[unit].X, x0 + step.Dx);
+
+    // "b" founds a city where the builder stands.
+    const int cities = world.LastCityNumber();
+    const int cx = world.Units[unit].X, cy = world.Units[unit].Y;
+    if (world.Units[unit].Moves > 0) {
+        ui.TypeText("b");
+        ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+        EXPECT_EQ(world.LastCityNumber(), cities + 1);
+        EXPECT_EQ(world.Map[cx][cy].Building, BuildingCity);
+        EXPECT_EQ(world.Map[cx][cy].BuildingOwner, 1);
+    }
+
+    ui.ClickItem("Konec kola");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_EQ(world.MonthCounter, 2);
+    EXPECT_GT(world.CurrentUnit, 0);
+}
+
+TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {
+    UiHarness ui;
+    StartSmallGame(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    GameWorld& world = ui.World;
+
+    auto nameInDialog = [&](const std::string& name) {
+        ui.Do([&ui, name] {
+            auto* dialog = dynamic_cast<screen::FileDialog*>(ui.Window.TopModal());
+            ASSERT_NE(dialog, nullptr);
+            dialog->SetName(name);
+        });
+    };
+    ui.ClickItem("Menu");
+    ui.ClickItem("Save game");
+    ui.WaitForWindow("Uložit hru");
+    nameInDialog("hra1.sav");
+    ui.ClickItem("Uložit");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed() << " " << (ui.Form->Ui().History().empty() ? "" : ui.Form->Ui().History().back());
+    ASSERT_TRUE(std::filesystem::exists(ui.Folder / "hra1.sav"))
+        << (ui.Form->Ui().History().empty() ? "" : ui.Form->Ui().History().back());
+
+    const int savedUnits = int(world.LiveUnitCount);
+    ui.ClickItem("Konec kola");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    ASSERT_EQ(world.MonthCounter, 2);
+
+    ui.ClickItem("Menu");
+    ui.ClickItem("Load game");
+    ui.WaitForWindow("Nahrát hru");
+    nameInDialog("hra1.sav");
+    ui.ClickItem("Otevřít");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_EQ(world.MonthCounter, 1);
+    EXPECT_EQ(world.LiveUnitCount, savedUnits);
+    EXPECT_FALSE(ui.Form->TitleShown());
+
+    // A broken file: the engine's message is shown and the game goes on unchanged.
+    {
+        std::ofstream bad(ui.Folder / "rozbita.sav", std::ios::binary);
+        bad << "30\r\n40\r\nnesmysl\r\n";
+    }
+    ui.ClickItem("Menu");
+    ui.ClickItem("Load game");
+    ui.WaitForWindow("Nahrát hru");
+    nameInDialog("rozbita.sav");
+    ui.ClickItem("Otevřít");
+    ui.WaitForWindow("Chyba");
+    ui.ClickItem("OK");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_EQ(world.MonthCounter, 1);
+    EXPECT_EQ(world.LiveUnitCount, savedUnits);
+    EXPECT_TRUE(ui.Form->Ui().HistoryContains("rozbita.sav"));
+}
+
+TEST(GameFlow, CancelledNewGameLeavesTheRunningGameAlone) {
+    UiHarness ui;
+    StartSmallGame(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    std::string name = ui.World.Players[2].Name;
+    int units = int(ui.World.LiveUnitCount);
+    ui.ClickItem("Menu");
+    ui.ClickItem("New game");
+    ui.WaitForWindow("Nastavení nové mapy");
+    ui.ClickItem("Storno");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_EQ(ui.World.MonthCounter, 1);
+    EXPECT_EQ(ui.World.Players[2].Name, name);
+    EXPECT_EQ(ui.World.LiveUnitCount, units);
+}
+
+}  // namespace
+}  // namespace skyring::uitest
