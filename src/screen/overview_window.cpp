@@ -2,6 +2,7 @@
 #include "screen/overview_window.h"
 
 #include <algorithm>
+#include <string>
 
 #include "screen/main_form.h"
 #include "screen/window_hooks.h"
@@ -40,7 +41,12 @@ void TForm6::Draw(Screen& screen) {
                                   ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit;
     if (table_.RowCount() > 0 && ImGui::BeginTable("StringGrid1", columns, flags, ImVec2(833, 385))) {
         ImGui::TableSetupScrollFreeze(1, 1);
-        for (int c = 0; c < columns; ++c) ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed, 90);
+        // The default width is 90; a header that would be cut off widens its column.
+        for (int c = 0; c < columns; ++c) {
+            const std::string& header = table_.Rows[0].size() > size_t(c) ? table_.Rows[0][size_t(c)] : std::string();
+            const float width = std::max(90.0f, ImGui::CalcTextSize(header.c_str()).x + 12);
+            ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed, width);
+        }
         ImGuiListClipper clipper;
         clipper.Begin(table_.RowCount());
         while (clipper.Step()) {
@@ -69,8 +75,9 @@ void TForm6::Draw(Screen& screen) {
         ImGui::PushTextWrapPos(833);
         ImGui::TextUnformatted(RelationLegendHeading);
         ImGui::PopTextWrapPos();
+        // The seven bands in three columns wide enough for the longest label.
         for (int i = 0; i < 7; ++i) {
-            if (i % 4 != 0) ImGui::SameLine(8 + 200 * float(i % 4));
+            if (i % 3 != 0) ImGui::SameLine(8 + 290 * float(i % 3));
             ImGui::TextUnformatted(RelationLegendLabels[i]);
         }
     }

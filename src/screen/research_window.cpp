@@ -24,7 +24,7 @@ void TVyzkum::Draw(Screen& screen) {
     // The picture shows only while a game is in progress.
     if (form_.World().InProgress()) {
         ImGui::SetCursorPos(ImVec2(top.x + 560, top.y));
-        PictureInBox(screen, form_.Assets().Research.Loaded() ? &form_.Assets().Research : nullptr, ImVec2(230, 460));
+        PictureInBox(screen, form_.Assets().Research.Loaded() ? &form_.Assets().Research : nullptr, ImVec2(230, 230));
         ImGui::SetCursorPos(top);
     }
     ImGui::BeginGroup();
@@ -44,7 +44,7 @@ void TVyzkum::Draw(Screen& screen) {
     for (int field = 1; field <= 8; ++field) ImGui::BulletText("%s", text_.FieldLevels[field].c_str());
     ImGui::EndGroup();
 
-    ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY(), top.y + 470));
+    ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY(), top.y + 300));
     if (screen.Button("Změnit cíl výzkumu", ImVec2(200, 0))) {
         // The choice opens above this window; this window closes behind it afterwards.
         screen.Defer([this] {

@@ -15,7 +15,7 @@ public:
     explicit TVyzkum(MainForm& form);  // FormCreate
 
     void Draw(Screen& screen) override;
-    ImVec2 InitialSize() const override { return ImVec2(820, 600); }
+    ImVec2 InitialSize() const override { return ImVec2(820, 420); }
 
     const ResearchWindowText& Text() const { return text_; }
 

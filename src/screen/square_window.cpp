@@ -275,7 +275,13 @@ void TForm1::DrawWorkArea(Screen& screen, int city) {
             const udaje& square = world.Map[x][y];
             const auto& yield = world.Rules.TerrainTypes[square.Terrain].Yield;
             const bool field = square.Building == BuildingField || square.Building == BuildingFieldRoad;
-            float ix = min.x + h - 30, iy = min.y + h - 8;
+            // The yields on a dark band, readable on any terrain and on the city's picture.
+            int shown = 0;
+            for (int k = 1; k <= 4; ++k) shown += yield[k] > 0;
+            if (shown == 0) continue;
+            const float bandWidth = 24.0f * float(shown) + 4;
+            float ix = min.x + h - bandWidth / 2 + 2, iy = min.y + h - 8;
+            draw->AddRectFilled(ImVec2(ix - 3, iy - 2), ImVec2(ix - 3 + bandWidth, iy + 16), IM_COL32(0, 0, 0, 170), 4);
             for (int k = 1; k <= 4; ++k) {
                 int amount = yield[k] > 0 ? (k == 1 && field ? 2 * yield[k] : yield[k]) : 0;
                 if (amount <= 0) continue;
@@ -283,7 +289,7 @@ void TForm1::DrawWorkArea(Screen& screen, int city) {
                     draw->AddImage(icon->Texture(screen.Renderer()), ImVec2(ix, iy), ImVec2(ix + 14, iy + 14));
                 std::string n = std::to_string(amount);
                 draw->AddText(ImVec2(ix + 14, iy), IM_COL32(255, 255, 255, 255), n.c_str());
-                ix += 15 + 7 * float(n.size());
+                ix += 24;
             }
         }
     }
