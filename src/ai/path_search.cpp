@@ -40,9 +40,23 @@ namespace {
 constexpr int NeighbourOrder[8][2] = {{-1, -1}, {0, -1}, {-1, 0}, {1, -1}, {-1, 1}, {0, 1}, {1, 0}, {1, 1}};
 }  // namespace
 
+// SquarePassability for the searched unit, with the terrain rule read from the table that
+// Search filled for the unit's type (the unit is alive and its type valid during a search).
 int PathGrid::Passability(GameWorld& world, int i, int j) {
     int8_t& known = passability_[size_t(i) * height_ + j];
-    if (known < 0) known = int8_t(SquarePassability(world, unit_, x0_ + i, y0_ + j));
+    if (known >= 0) return known;
+    const int x = x0_ + i, y = y0_ + j;
+    if (!world.OnMap(x, y)) return known = 2;
+    const udaje& square = world.Map[x][y];
+    if (square.Terrain >= enterable_.size() || !enterable_[square.Terrain]) return known = 2;
+    known = 0;
+    const auto& units = world.Units;
+    const int owner = units[unit_].Owner;
+    for (uint32_t entry : square.UnitsHere) {
+        if (entry == 0 || entry >= units.size()) continue;
+        const jednotka& other = units[entry];
+        if (other.Owner != 0 && other.Type != 0 && other.Health != 0 && other.Owner != owner) return known = 1;
+    }
     return known;
 }
 
@@ -59,6 +73,8 @@ void PathGrid::Search(GameWorld& world, int unit, int tolerance, int depth) {
     if (u.Health == 0 || u.Type == 0 || u.Type >= world.Rules.UnitTypes.size() || u.Owner == 0) return;
     if (u.X > world.MapSizeX || u.Y > world.MapSizeY || u.X <= 0 || u.Y <= 0) return;
     valid_ = true;
+    enterable_.resize(world.Rules.TerrainTypes.size());
+    for (size_t t = 0; t < enterable_.size(); ++t) enterable_[t] = TerrainEnterable(world, u.Type, int(t));
     x0_ = std::max(u.X - depth, 1);
     y0_ = std::max(u.Y - depth, 1);
     x1_ = std::min(u.X + depth, world.MapSizeX);

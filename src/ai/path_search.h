@@ -50,6 +50,7 @@ private:
     std::vector<int32_t> distance_;
     std::vector<int8_t> passability_;  // per cell, -1 until asked: a square is asked once per search
     std::vector<uint8_t> spread_;      // per cell, 1 once it has been a centre
+    std::vector<uint8_t> enterable_;   // per terrain type, whether the unit's type may enter it
 };
 
 // Reads many targets from one search of a unit. The searches of FindPath (write 0) have no

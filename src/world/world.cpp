@@ -170,9 +170,13 @@ bool CanEnterSquare(const GameWorld& world, int subject, int x, int y, int mode)
     } else {
         return false;
     }
+    return TerrainEnterable(world, type, world.Map[x][y].Terrain);
+}
+
+bool TerrainEnterable(const GameWorld& world, int type, int terrain) {
     const auto& rules = world.Rules;
-    const int terrain = world.Map[x][y].Terrain;
-    if (type < 0 || type >= int(rules.UnitTypes.size()) || terrain >= int(rules.TerrainTypes.size())) return false;
+    if (type < 0 || type >= int(rules.UnitTypes.size()) || terrain < 0 || terrain >= int(rules.TerrainTypes.size()))
+        return false;
     const auto& flags = rules.TerrainTypes[terrain].MoveClass;
     const auto& specials = rules.UnitTypes[type].Specials;
     for (int s = 1; s <= 10; ++s) {

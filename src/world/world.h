@@ -141,6 +141,9 @@ int64_t CountLiveUnits(const GameState& state);
 // Whether a unit (mode 1: subject is a unit number) or a unit type (mode 2: a type number)
 // may stand on (x, y).
 bool CanEnterSquare(const GameWorld& world, int subject, int x, int y, int mode);
+// The terrain part of CanEnterSquare: whether units of the type may stand on the terrain
+// (false for a type or terrain the rules do not have).
+bool TerrainEnterable(const GameWorld& world, int type, int terrain);
 // Every square of the (2r+1) x (2r+1) block around (x, y) on the map becomes in view (255).
 void RevealAround(GameWorld& world, int x, int y, int radius);
 // First unit of player 1 from unit 1 upwards with Moves, Health and Type above 0, or 0.
