@@ -1,5 +1,6 @@
 // The computer builders: choosing a city site or a field, founding the city, laying the
 // field, a road in place, or a random step.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -13,6 +14,8 @@
 namespace skyring {
 
 namespace {
+
+constexpr int SiteCityRadius = 4;  // a site with a city in its 9 x 9 block scores 0
 
 int32_t SquareValue(const GameWorld& world, int x, int y) {
     return 2 * TerrainYield(world, x, y, 1) + TerrainYield(world, x, y, 2) + 4 * TerrainYield(world, x, y, 3) +
@@ -30,11 +33,8 @@ bool FieldTakenOrForbidden(uint8_t building) {
     return building == BuildingCity || building == BuildingField || building == BuildingFieldRoad;
 }
 
-}  // namespace
-
-int32_t ScoreCitySite(const GameWorld& world, int x, int y, int r) {
-    if (!world.OnMap(x, y)) return 0;
-    if (CityInBlock(world, x, y, 4) || world.Map[x][y].Building == BuildingSkyringGate) return 0;
+// The score of a site on the map that has no city near it and is not the gate.
+int32_t SiteYieldScore(const GameWorld& world, int x, int y, int r) {
     int32_t s = 4 * TerrainYield(world, x, y, 1) + 2 * TerrainYield(world, x, y, 2) + 8 * TerrainYield(world, x, y, 3) +
                 16 * TerrainYield(world, x, y, 4);
     // The row and the column through the centre are left out, not only the centre.
@@ -51,6 +51,34 @@ int32_t ScoreCitySite(const GameWorld& world, int x, int y, int r) {
     return s;
 }
 
+// Whether each of the 7 x 7 sites around (X, Y) has a city in its 9 x 9 block. The blocks
+// overlap almost entirely, so the 15 x 15 block around (X, Y) is read once and every city
+// found marks the sites whose block holds it.
+struct CitiesNearSites {
+    static constexpr int Half = SearchRangeFactor;
+    bool Near[2 * Half + 1][2 * Half + 1] = {};
+
+    CitiesNearSites(const GameWorld& world, int X, int Y) {
+        constexpr int reach = Half + SiteCityRadius;
+        for (int i = X - reach; i <= X + reach; ++i) {
+            for (int j = Y - reach; j <= Y + reach; ++j) {
+                if (!world.OnMap(i, j) || world.Map[i][j].Building != BuildingCity) continue;
+                for (int dx = std::max(-Half, i - X - SiteCityRadius); dx <= std::min(Half, i - X + SiteCityRadius); ++dx)
+                    for (int dy = std::max(-Half, j - Y - SiteCityRadius); dy <= std::min(Half, j - Y + SiteCityRadius); ++dy)
+                        Near[dx + Half][dy + Half] = true;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+int32_t ScoreCitySite(const GameWorld& world, int x, int y, int r) {
+    if (!world.OnMap(x, y)) return 0;
+    if (CityInBlock(world, x, y, SiteCityRadius) || world.Map[x][y].Building == BuildingSkyringGate) return 0;
+    return SiteYieldScore(world, x, y, r);
+}
+
 void BuilderLogic(GameWorld& world, int unit) {
     if (world.Units[unit].Health == 0) return;
     const int X = world.Units[unit].X, Y = world.Units[unit].Y;
@@ -62,9 +90,14 @@ void BuilderLogic(GameWorld& world, int unit) {
 
     int32_t best = 0;
     int siteX = 0, siteY = 0;
+    const CitiesNearSites cities(world, X, Y);
     for (int dx = -SearchRangeFactor; dx <= SearchRangeFactor; ++dx) {
         for (int dy = -SearchRangeFactor; dy <= SearchRangeFactor; ++dy) {
-            const int32_t s = ScoreCitySite(world, X + dx, Y + dy, SiteScoreRadius);
+            const int x = X + dx, y = Y + dy;
+            // ScoreCitySite (x, y, SiteScoreRadius), with the city check from the list above.
+            const bool excluded = !world.OnMap(x, y) || cities.Near[dx + CitiesNearSites::Half][dy + CitiesNearSites::Half] ||
+                                  world.Map[x][y].Building == BuildingSkyringGate;
+            const int32_t s = excluded ? 0 : SiteYieldScore(world, x, y, SiteScoreRadius);
             if (best < s && paths.Read(X + dx, Y + dy) >= 0 && SquarePassability(world, unit, X + dx, Y + dy) == 0) {
                 best = s;
                 siteX = X + dx;

@@ -63,6 +63,54 @@ TEST_F(UnitOrders, BuilderFoundsACityOnlyAtASiteScoringAHundred) {
     for (const auto& t : world.Units[u].Tasks) EXPECT_NE(t.Kind, TaskFoundCity);
 }
 
+// The builder reads the cities around all its candidate sites at once; the site it picks must
+// be the one ScoreCitySite ranks first, wherever the cities stand around it.
+TEST_F(UnitOrders, BuilderPicksTheSiteScoreCitySiteRanksFirst) {
+    struct Case {
+        int bx, by;
+        std::vector<std::pair<int, int>> cities;
+    } cases[] = {
+        {15, 15, {}},
+        {15, 15, {{8, 8}}},                    // just inside the block of the first sites
+        {15, 15, {{7, 7}, {23, 23}}},          // just outside every block
+        {15, 15, {{11, 19}, {22, 15}}},
+        {15, 15, {{14, 8}, {16, 8}, {8, 14}}},
+        {15, 15, {{17, 13}}},                  // four squares from the first reachable site
+        {15, 15, {{13, 17}}},
+        {15, 15, {{9, 13}}},
+        {15, 15, {{13, 9}}},
+        {3, 3, {{1, 9}, {7, 1}}},              // blocks cut by the map's edge
+        {28, 27, {{30, 20}, {22, 30}}},
+    };
+    for (const Case& c : cases) {
+        BuildFixtureWorld(world, 30);
+        for (const auto& [x, y] : c.cities) City(x, y, 3);
+        const int u = Place(c.bx, c.by, Builder, 2);
+        const int range = world.Rules.UnitTypes[Builder].MaxMoves * SearchRangeFactor;
+        int32_t best = 0;
+        int siteX = 0, siteY = 0;
+        for (int dx = -3; dx <= 3; ++dx) {
+            for (int dy = -3; dy <= 3; ++dy) {
+                const int x = c.bx + dx, y = c.by + dy;
+                const int32_t score = ScoreCitySite(world, x, y, SiteScoreRadius);
+                if (best < score && FindPath(world, x, y, 0, 0, range, u) >= 0 && SquarePassability(world, u, x, y) == 0) {
+                    best = score;
+                    siteX = x;
+                    siteY = y;
+                }
+            }
+        }
+        ASSERT_GE(best, CitySiteThreshold) << "builder at " << c.bx << "," << c.by;
+        BuilderLogic(world, u);
+        const TaskEntry* goal = nullptr;
+        for (const TaskEntry& t : world.Units[u].Tasks)
+            if (t.Kind == TaskFoundCity) goal = &t;
+        ASSERT_NE(goal, nullptr) << "builder at " << c.bx << "," << c.by;
+        EXPECT_EQ(goal->ParamA, siteX) << "builder at " << c.bx << "," << c.by;
+        EXPECT_EQ(goal->ParamB, siteY) << "builder at " << c.bx << "," << c.by;
+    }
+}
+
 TEST_F(UnitOrders, FoundingTheCityUsesUpTheBuilder) {
     const int u = Place(5, 5, Builder, 2);
     AddTask(world, u, TaskFoundCity, 5, 5);
