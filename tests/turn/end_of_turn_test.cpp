@@ -2,6 +2,9 @@
 // event and handing the game back to player 1.
 #include "turn/end_of_turn.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "fixture.h"
 #include "turn/raiders.h"
 #include "turn/visibility.h"
@@ -122,6 +125,68 @@ TEST_F(EndOfTurnTest, StarvedCityIsRemovedByTheSameEndOfTurn) {
     EndOfTurn(world, {});
     EXPECT_EQ(world.Cities.size(), 1u);
     EXPECT_EQ(world.Units.size(), 1u);  // a destroyed city produces nothing
+}
+
+// The fog is aged a few columns ahead of the sight in one walk over the map; on random maps it
+// must equal ageing the whole map and then revealing.
+TEST_F(EndOfTurnTest, FogInOneWalkEqualsAgeingThenRevealingTheWholeMap) {
+    auto plainTwoPasses = [](GameWorld& w) {
+        for (int x = 1; x <= w.MapSizeX; ++x)
+            for (int y = 1; y <= w.MapSizeY; ++y) {
+                udaje& s = w.Map[x][y];
+                if (s.Visibility == 253)
+                    s.Visibility = s.Building == 0 ? VisibilityRememberedEmpty
+                                                   : std::min<uint8_t>(s.Building, VisibilityRememberedSpecial);
+                else if (s.Visibility == 254)
+                    s.Visibility = 253;
+                else if (s.Visibility == 255)
+                    s.Visibility = 254;
+            }
+        for (int x = 1; x <= w.MapSizeX; ++x)
+            for (int y = 1; y <= w.MapSizeY; ++y) {
+                const udaje& s = w.Map[x][y];
+                if (s.SurfaceOwner == 1 && s.Building == BuildingCity) RevealAround(w, x, y, 2);
+                else if (s.SurfaceOwner == 1 && s.Building > BuildingCity) RevealAround(w, x, y, 1);
+                for (uint32_t n : s.UnitsHere)
+                    if (n != 0 && n < w.Units.size() && w.Units[n].Owner == 1 && w.Units[n].Type != 0 && w.Units[n].Health != 0)
+                        RevealAround(w, x, y, 1);
+            }
+    };
+    for (const auto& [sx, sy] : {std::pair{1, 1}, {2, 9}, {3, 3}, {8, 1}, {16, 11}, {40, 30}}) {
+        GameWorld fast;
+        fast.Rules = world.Rules;
+        fast.MapSizeX = sx;
+        fast.MapSizeY = sy;
+        AllocateMap(fast);
+        fast.Units.resize(1);
+        RandomGenerator maker;
+        maker.Seed(uint64_t(sx * 100 + sy));
+        const uint8_t visibilities[] = {0, 5, 252, 253, 254, 255};
+        // Sparse, so that a reveal is often the only one to reach a square.
+        const uint8_t buildings[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, BuildingCity, BuildingField, BuildingRoad, 249, 254};
+        for (int x = 1; x <= sx; ++x)
+            for (int y = 1; y <= sy; ++y) {
+                udaje& s = fast.Map[x][y];
+                s.Visibility = visibilities[maker.Next(6)];
+                s.Building = buildings[maker.Next(17)];
+                s.SurfaceOwner = uint8_t(maker.Next(3));
+                if (maker.Next(20) == 0) CreateUnit(fast, x, y, 0, Soldier, uint16_t(1 + maker.Next(2)));
+            }
+        GameWorld plain;
+        plain.Rules = fast.Rules;
+        plain.MapSizeX = sx;
+        plain.MapSizeY = sy;
+        plain.Map = fast.Map;
+        plain.Units = fast.Units;
+        for (int month = 0; month < 4; ++month) {
+            RefreshVisibility(fast);
+            plainTwoPasses(plain);
+            for (int x = 0; x < fast.Map.Columns(); ++x)
+                for (int y = 0; y < fast.Map.Rows(); ++y)
+                    ASSERT_EQ(fast.Map[x][y].Visibility, plain.Map[x][y].Visibility)
+                        << sx << " x " << sy << " at " << x << "," << y << " month " << month;
+        }
+    }
 }
 
 TEST_F(EndOfTurnTest, FogAgesThroughThreeMonthsToARememberedPicture) {

@@ -1,6 +1,9 @@
 // Pollution: the flow to cleaner neighbours in the fixed order, decay, saturation, the warning.
 #include "turn/pollution.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "fixture.h"
 
 namespace skyring::testing {
@@ -150,6 +153,65 @@ TEST_F(PollutionTest, LimitOfTheLargestMapsDoesNotOverflow) {
     world.MapSizeX = 60000;
     world.MapSizeY = 60000;
     EXPECT_EQ(PollutionWarningLimit(world), 900000000000ull);
+}
+
+// The map is spread and settled column by column in one walk; on random maps (sizes down to
+// one column or row) it must give what the whole spread followed by the whole merge gives,
+// with the same decay draws.
+TEST_F(PollutionTest, OneWalkEqualsSpreadingThenSettlingTheWholeMap) {
+    auto plainTwoPasses = [](GameWorld& w) {
+        const int sx = w.MapSizeX, sy = w.MapSizeY;
+        for (int x = 1; x <= sx; ++x)
+            for (int y = 1; y <= sy; ++y) {
+                uint32_t s = w.Map[x][y].Pollution;
+                for (const auto& [dx, dy] : {std::pair{-1, -1}, {-1, 0}, {0, -1}, {-1, 1}, {1, -1}, {0, 1}, {1, 0}, {1, 1}}) {
+                    if (!w.OnMap(x + dx, y + dy)) continue;
+                    udaje& to = w.Map[x + dx][y + dy];
+                    uint32_t share = to.Pollution < s ? (s - to.Pollution) / 8 : 0;
+                    if (to.PollutionInflow + share >= UINT16_MAX) share = 0;
+                    to.PollutionInflow = uint16_t(to.PollutionInflow + share);
+                    s -= share;
+                }
+                w.Map[x][y].Pollution = uint16_t(s);
+            }
+        uint64_t total = 0;
+        for (int x = 1; x <= sx; ++x)
+            for (int y = 1; y <= sy; ++y) {
+                udaje& q = w.Map[x][y];
+                uint32_t amount = std::min<uint32_t>(uint32_t(q.Pollution) + q.PollutionInflow, UINT16_MAX);
+                q.PollutionInflow = 0;
+                if (amount >= 1 && w.Rng.Next(2) == 1) amount -= 1;
+                q.Pollution = uint16_t(amount);
+                total += amount;
+            }
+        if (total > PollutionWarningLimit(w)) w.Rng.Next(12);  // the warning's draw
+        return total;
+    };
+    for (const auto& [sx, sy] : {std::pair{1, 1}, {1, 7}, {6, 1}, {2, 2}, {9, 5}, {17, 23}}) {
+        GameWorld fast, plain;
+        fast.MapSizeX = plain.MapSizeX = sx;
+        fast.MapSizeY = plain.MapSizeY = sy;
+        AllocateMap(fast);
+        AllocateMap(plain);
+        RandomGenerator maker;
+        maker.Seed(uint64_t(sx * 100 + sy));
+        for (int x = 1; x <= sx; ++x)
+            for (int y = 1; y <= sy; ++y) {
+                const uint32_t kind = maker.Next(4);  // clean, a little, a lot, near the limit
+                const uint16_t amount = uint16_t(kind == 0 ? 0 : kind == 1 ? maker.Next(20) : kind == 2 ? maker.Next(5000)
+                                                                                                 : 65535 - maker.Next(9));
+                fast.Map[x][y].Pollution = plain.Map[x][y].Pollution = amount;
+            }
+        fast.Rng.Seed(7);
+        plain.Rng.Seed(7);
+        for (int month = 0; month < 3; ++month) {
+            EXPECT_EQ(SpreadPollution(fast), plainTwoPasses(plain)) << sx << " x " << sy;
+            for (int x = 0; x < fast.Map.Columns(); ++x)
+                for (int y = 0; y < fast.Map.Rows(); ++y)
+                    ASSERT_EQ(fast.Map[x][y].Pollution, plain.Map[x][y].Pollution) << sx << " x " << sy << " at " << x << "," << y;
+            EXPECT_TRUE(fast.Rng.State() == plain.Rng.State());
+        }
+    }
 }
 
 }  // namespace
