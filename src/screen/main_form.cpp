@@ -3,6 +3,7 @@
 // input on the map in map_input.cpp.
 #include "screen/main_form.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "ai/end_month.h"
@@ -14,6 +15,9 @@
 #include "screen/progress_window.h"
 #include "screen/settings_window.h"
 #include "screen/window_hooks.h"
+#include "session/autosave.h"
+#include "session/perform_action.h"
+#include "session/play_session.h"
 #include "setup/settings_file.h"
 #include "world/rule_tables.h"
 #include "world/text_file.h"
@@ -21,15 +25,16 @@
 namespace skyring::screen {
 
 MainForm::MainForm(GameWorld& world, Screen& screen)
-    : world_(world), screen_(screen), ui_(std::make_unique<ScreenUserInterface>(*this)) {
-    world_.Ui = ui_.get();
+    : world_(world), screen_(screen), ui_(std::make_unique<ScreenUserInterface>(*this)),
+      logging_(std::make_unique<LoggingUserInterface>(world, *ui_)) {
+    world_.Ui = logging_.get();
 }
 
 MainForm::~MainForm() {
     if (mapTexture_) SDL_DestroyTexture(mapTexture_);
     // The world outlives the window's port: leave it a silent one.
     static RecordingUserInterface silent;
-    if (world_.Ui == ui_.get()) world_.Ui = &silent;
+    if (world_.Ui == ui_.get() || world_.Ui == logging_.get()) world_.Ui = &silent;
 }
 
 void MainForm::Create(const GameStartOptions& options) {
@@ -60,8 +65,10 @@ void MainForm::Create(const GameStartOptions& options) {
 
     world_.Combat = CombatState{};
     world_.CurrentPlayer = 1;
+    // Seeded mode always, the seed drawn from the clock: play is as random as ever, and a bug
+    // report can carry the generator to another machine and replay the game exactly.
     if (options.Seed) world_.Rng.Seed(*options.Seed);
-    else world_.Rng.SeedFromClock();
+    else world_.Rng.Seed(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
 
     world_.Rules = RuleSet{};
     RuleLoadResult rules = LoadRuleTables(world_.Rules, rulesRoot);
@@ -135,19 +142,21 @@ bool MainForm::SaveGameTo(const std::string& path) {
 void MainForm::EndTurns(int months) {
     if (!world_.InProgress() || world_.MapEditorMode) return;
     if (months <= 1) {
-        EndMonth(world_);
+        PerformAction(world_, Action(ActionKind::EndTurns, {1}));
     } else {
         // Month by month with the map drawn between them, so that the years can be watched.
         ProgressWindow progress(months);
         screen_.PushModal(progress);
-        for (int i = 0; i < months && !screen_.Quitting(); ++i) {
-            EndMonth(world_);
-            progress.SetDone(i + 1, world_.MonthCounter);
+        PerformAction(world_, Action(ActionKind::EndTurns, {months}), [&](int done) {
+            progress.SetDone(done, world_.MonthCounter);
             RenderMapNow();
             screen_.RunFrame();
-        }
+            return !screen_.Quitting();
+        });
         screen_.PopModal(progress);
     }
+    // Once after the whole run; a failure is in the message log and the game goes on.
+    Autosave(world_, root_);
     RenderMapNow();
 }
 
@@ -210,6 +219,8 @@ void MainForm::ShowGameScreen() {
     mapView_.ResetScroll();
     gameMenus_ = !world_.MapEditorMode;
     editorMenus_ = world_.MapEditorMode;
+    // A new game or a load: the bug report's record starts here.
+    StartRecording(world_);
     screen_.SetTimerInterval(world_.Options.Numbers[NumberMapTimerInterval]);
     // The editor's map is drawn by the same timer, so that painting shows at once.
     screen_.SetTimerEnabled(true);
@@ -232,7 +243,7 @@ void MainForm::RenderMapNow() {
         // The explosion frame over the map, then the step that advances it (and at the end
         // sets the bomb off).
         assets_.Explosion.Draw(world_.Combat.ExplosionFrame, mapView_.Surface(), 100, -100);
-        ExplosionStep(world_);
+        PerformAction(world_, Action(ActionKind::ExplosionFrame));
     }
     mapTextureDirty_ = true;
     mapDrawnOnce_ = true;

@@ -16,6 +16,7 @@
 #include "screen/screen.h"
 #include "screen/screen_user_interface.h"
 #include "screen/title_screen.h"
+#include "session/logging_user_interface.h"
 #include "world/world.h"
 
 namespace skyring::screen {
@@ -101,6 +102,8 @@ private:
     GameWorld& world_;
     Screen& screen_;
     std::unique_ptr<ScreenUserInterface> ui_;
+    // What the engine really talks to: the screen's interface with the message log around it.
+    std::unique_ptr<LoggingUserInterface> logging_;
     GameAssets assets_;
     MapView mapView_;
     Minimap minimap_;

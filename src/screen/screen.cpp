@@ -34,6 +34,7 @@ ImFont* LoadFont(const char* path, float size) {
 
 Screen::~Screen() {
     if (imguiReady_) {
+        ImGui::SetCurrentContext(context_);
         ImGui_ImplSDLRenderer_Shutdown();
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();
@@ -66,7 +67,8 @@ bool Screen::Open(const std::string& caption, const ScreenOptions& options) {
     SetLogicalSize(logicalWidth_, logicalHeight_);
 
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    context_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // window places are not remembered between runs
     io.LogFilename = nullptr;
@@ -173,15 +175,14 @@ void Screen::HandleEvent(const SDL_Event& event) {
 }
 
 void Screen::RunFrame() {
+    // Each window has its own ImGui context (tests may have two games at once).
+    ImGui::SetCurrentContext(context_);
     ++frameNumber_;
     if (BeforeFrame) BeforeFrame(*this);
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
-    if (quitting_ && content_) {
-        // Closing the window: the content saves what must survive (the settings) once.
-        auto* content = content_;
-        content_ = nullptr;
-        content->OnQuit(*this);
+    if (quitting_) {
+        NotifyQuit();
         return;
     }
 
@@ -228,6 +229,15 @@ void Screen::RunFrame() {
     // The rectangles of this frame are what the player saw.
     lastItemRects_ = itemRects_;
     RunDeferred();
+    if (quitting_) NotifyQuit();
+}
+
+void Screen::NotifyQuit() {
+    // Closing the window: the content saves what must survive (the settings), once.
+    if (!content_) return;
+    auto* content = content_;
+    content_ = nullptr;
+    content->OnQuit(*this);
 }
 
 void Screen::DrawModalLevel(size_t level) {

@@ -128,6 +128,7 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& event);
+    void NotifyQuit();
     void WaitForWork();
     void DrawModalLevel(size_t level);
     void RunDeferred();
@@ -136,6 +137,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool imguiReady_ = false;
+    ImGuiContext* context_ = nullptr;
     ScreenFonts fonts_;
     ScreenOptions options_;
     std::string failure_;

@@ -91,7 +91,9 @@ void TForm4::Draw(Screen& screen) {
         ImGui::TextColored(ImVec4(0.95f, 0.80f, 0.45f, 1), "%s", caption);
         ImGui::Separator();
     };
-    ImGui::Columns(2, "sloupce", false);
+    // Two side-by-side panes (the old window's layout): basic and advanced on the left, the
+    // debugging group and the numbers on the right.
+    ImGui::BeginChild("vlevo", ImVec2(430, -28));
     group("Základní nastavení :");
     for (int n : {3, 4, 5, 13, 23, 25}) DrawCheckBox(screen, n);
     group("Pokročilé nastavení :");
@@ -100,7 +102,9 @@ void TForm4::Draw(Screen& screen) {
     if (checked_[17]) DrawCheckBox(screen, 18, true);
     group("Nastavení umělé inteligence :");
     for (int n : {19, 20}) DrawCheckBox(screen, n);
-    ImGui::NextColumn();
+    ImGui::EndChild();
+    ImGui::SameLine();
+    ImGui::BeginChild("vpravo", ImVec2(0, -28));
     group("Ladící (cheatovací) nastavení :");
     for (int n : {6, 7, 8, 9, 11, 12, 14, 15, 21, 22, 24}) DrawCheckBox(screen, n);
     ImGui::Spacing();
@@ -121,8 +125,7 @@ void TForm4::Draw(Screen& screen) {
     ImGui::SameLine();
     ImGui::RadioButton("1280x1024", &resolution_, 2);
     screen.RememberItem("1280x1024");
-    ImGui::Columns(1);
-    ImGui::Spacing();
+    ImGui::EndChild();
     ImGui::TextDisabled("Změny se uloží zavřením okna.");
 }
 
@@ -133,13 +136,13 @@ void TForm4::OnCloseBox(Screen& screen) {
     for (int n = 1; n <= 25; ++n) s.Switches[n] = checked_[n] ? 1 : 0;
     uint16_t timer = 0, second = 0;
     if (!ParseNumber(timer_, timer)) {
-        ShowMessage(screen, MessageKind::Error,
-                    "'" + std::string(timer_) + "' is not a valid integer value (Časovač mapy: celé číslo 0 až 65535)");
+        form_.World().UI().Error("'" + std::string(timer_) +
+                                 "' is not a valid integer value (Časovač mapy: celé číslo 0 až 65535)");
         return;
     }
     if (!ParseNumber(second_, second)) {
-        ShowMessage(screen, MessageKind::Error,
-                    "'" + std::string(second_) + "' is not a valid integer value (XXXXX: celé číslo 0 až 65535)");
+        form_.World().UI().Error("'" + std::string(second_) +
+                                 "' is not a valid integer value (XXXXX: celé číslo 0 až 65535)");
         return;
     }
     s.Numbers[NumberMapTimerInterval] = timer;

@@ -18,7 +18,7 @@ public:
 
     void Draw(Screen& screen) override;
     void OnCloseBox(Screen& screen) override;  // FormClose
-    ImVec2 InitialSize() const override { return ImVec2(860, 560); }
+    ImVec2 InitialSize() const override { return ImVec2(900, 600); }
 
     // For tests: what the fields hold.
     bool& CheckBox(int n) { return checked_[n]; }

@@ -107,6 +107,7 @@ TEST(GameFlow, KeysMoveTheUnitFoundACityAndTheMenuEndsTheMonth) {
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_EQ(world.MonthCounter, 2);
     EXPECT_GT(world.CurrentUnit, 0);
+    ui.Screenshot("map_fog");
 }
 
 TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {

@@ -10,7 +10,7 @@ namespace skyring::uitest {
 
 namespace fs = std::filesystem;
 
-UiHarness::UiHarness(std::function<void(Settings&)> settings) {
+UiHarness::UiHarness(std::function<void(Settings&)> settings, const std::string& root) {
     static std::atomic<int> counter{0};
     Folder = fs::temp_directory_path() /
              ("skyring-ui-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -32,7 +32,7 @@ UiHarness::UiHarness(std::function<void(Settings&)> settings) {
     Window.BeforeFrame = [this](screen::Screen&) { BeforeFrame(); };
     Form = std::make_unique<screen::MainForm>(World, Window);
     screen::GameStartOptions options;
-    options.Root = "game";
+    options.Root = root;
     options.SettingsFile = (Folder / "nastaveni.vlk").string();
     options.SaveFolder = Folder.string();
     options.Music = false;
@@ -63,13 +63,15 @@ void UiHarness::WaitForWindow(const std::string& caption) {
     Then([] { return true; }, "a frame of " + caption);
 }
 
-void UiHarness::ClickItem(const std::string& label) {
+void UiHarness::ClickItem(const std::string& label, bool atLeft) {
     auto phase = std::make_shared<int>(0);
     auto rect = std::make_shared<SDL_Rect>();
     Then(
-        [this, label, phase, rect] {
+        [this, label, phase, rect, atLeft] {
             if (*phase == 0) {
                 if (!Window.ItemRect(label, *rect)) return false;
+                // A check box is clicked on its box: a long label may run past its column.
+                if (atLeft) rect->w = rect->h;
                 PushMouseMotion(rect->x + rect->w / 2, rect->y + rect->h / 2);
                 *phase = 1;
                 return false;
@@ -79,8 +81,12 @@ void UiHarness::ClickItem(const std::string& label) {
                 *phase = 2;
                 return false;
             }
-            PushMouseButton(rect->x + rect->w / 2, rect->y + rect->h / 2, SDL_BUTTON_LEFT, false);
-            return true;
+            if (*phase == 2) {
+                PushMouseButton(rect->x + rect->w / 2, rect->y + rect->h / 2, SDL_BUTTON_LEFT, false);
+                *phase = 3;
+                return false;
+            }
+            return true;  // the frame that took the release has run
         },
         "click " + label);
 }
@@ -92,7 +98,7 @@ void UiHarness::ClickAt(int x, int y, int button) {
             if (*phase == 0) PushMouseMotion(x, y);
             if (*phase == 1) PushMouseButton(x, y, button, true);
             if (*phase == 2) PushMouseButton(x, y, button, false);
-            return ++*phase == 3;
+            return ++*phase == 4;
         },
         "click at " + std::to_string(x) + "," + std::to_string(y));
 }
@@ -111,8 +117,8 @@ void UiHarness::PressKey(SDL_Keycode key, SDL_Scancode scancode) {
     auto phase = std::make_shared<int>(0);
     Then(
         [this, key, scancode, phase] {
-            PushKey(key, scancode, *phase == 0);
-            return ++*phase == 2;
+            if (*phase < 2) PushKey(key, scancode, *phase == 0);
+            return ++*phase == 3;
         },
         "key");
 }
@@ -135,7 +141,8 @@ bool UiHarness::TryAutoOk() {
     }
     // A step that waits for exactly this box gets it.
     if (top == claimed_) return false;
-    if (!steps_.empty() && steps_.front().what == "window " + top->Caption()) return false;
+    for (const auto& pending : steps_)
+        if (pending.what == "window " + top->Caption()) return false;
     if (autoOkPhase_ == 0) {
         if (!Window.ItemRect("OK", autoOkRect_)) return true;
         stalledFrames_ = 0;
@@ -213,7 +220,16 @@ std::string UiHarness::Screenshot(const std::string& name) {
     return path;
 }
 
+void UiHarness::ToWindow(int& x, int& y) {
+    // Positions are given on the logical surface; SDL turns window positions into logical ones.
+    int wx = x, wy = y;
+    SDL_RenderLogicalToWindow(Window.Renderer(), float(x), float(y), &wx, &wy);
+    x = wx;
+    y = wy;
+}
+
 void UiHarness::PushMouseMotion(int x, int y) {
+    ToWindow(x, y);
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.windowID = SDL_GetWindowID(Window.Window());
@@ -223,6 +239,7 @@ void UiHarness::PushMouseMotion(int x, int y) {
 }
 
 void UiHarness::PushMouseButton(int x, int y, int button, bool down) {
+    ToWindow(x, y);
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.windowID = SDL_GetWindowID(Window.Window());

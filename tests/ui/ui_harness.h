@@ -20,7 +20,7 @@ class UiHarness {
 public:
     // Starts the game on the repository's game folder with a fresh settings file in a
     // temporary folder (`settings` edits the defaults before they are written).
-    explicit UiHarness(std::function<void(Settings&)> settings = {});
+    explicit UiHarness(std::function<void(Settings&)> settings = {}, const std::string& root = "game");
     ~UiHarness();
 
     GameWorld World;
@@ -34,7 +34,8 @@ public:
     using Step = std::function<bool()>;
     void Then(Step step, std::string what);
     void WaitForWindow(const std::string& caption);
-    void ClickItem(const std::string& label);  // a button or menu item drawn last frame
+    // A button, menu item or check box drawn last frame (`atLeft`: click its left end).
+    void ClickItem(const std::string& label, bool atLeft = false);
     void ClickAt(int x, int y, int button = SDL_BUTTON_LEFT);
     void TypeText(const std::string& text);
     void PressKey(SDL_Keycode key, SDL_Scancode scancode);
@@ -58,6 +59,7 @@ public:
 
 private:
     void BeforeFrame();
+    void ToWindow(int& x, int& y);
     bool TryAutoOk();
 
     struct PendingStep {

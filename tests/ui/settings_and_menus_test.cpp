@@ -1,0 +1,138 @@
+// The settings window, the menu entries that depend on the settings, the years at once with
+// their progress bar, and a rule set that did not load.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "screen/settings_window.h"
+#include "setup/settings_file.h"
+#include "ui/ui_harness.h"
+
+namespace skyring::uitest {
+namespace {
+
+screen::TForm4* SettingsWindow(UiHarness& ui) { return dynamic_cast<screen::TForm4*>(ui.Window.TopModal()); }
+
+void OpenSettingsFromTitle(UiHarness& ui) {
+    SDL_Rect r = ui.Form->Title().EntryRect(screen::TitleEntry::Settings);
+    ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
+    ui.WaitForWindow("NASTAVENÍ");
+}
+
+TEST(SettingsWindow, ClosingStoresTheBoxesAndNumbersAndExitWritesTheFile) {
+    UiHarness ui;
+    OpenSettingsFromTitle(ui);
+    // A click on a check box as the player makes it.
+    ui.ClickItem("CheckBox24", true);
+    ui.Do([&] {
+        SettingsWindow(ui)->SetTimerText("25");
+        SettingsWindow(ui)->SetSecondText("0");
+        SettingsWindow(ui)->Resolution() = 2;
+        ui.Window.TopModal()->OnCloseBox(ui.Window);
+    });
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    const Settings& s = ui.World.Options;
+    EXPECT_TRUE(s.On(SwitchDebugMenus));
+    EXPECT_EQ(s.Numbers[NumberMapTimerInterval], 25);
+    EXPECT_EQ(s.Numbers[NumberSecond], 2);  // raised to its minimum
+    EXPECT_EQ(s.Numbers[NumberMapViewSize], 2);
+    EXPECT_EQ(ui.Window.TimerInterval(), 25);
+    // The large map view does not fit 1024 x 768: the surface grows, the window scales it.
+    EXPECT_EQ(ui.Form->Map().Width(), 1100);
+    EXPECT_EQ(ui.Window.LogicalWidth(), 1280);
+    EXPECT_EQ(ui.Window.LogicalHeight(), 1024);
+
+    SDL_Rect r = ui.Form->Title().EntryRect(screen::TitleEntry::Exit);
+    ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
+    ui.RunScript();
+    EXPECT_TRUE(ui.Window.Quitting());
+    Settings written = LoadSettings((ui.Folder / "nastaveni.vlk").string());
+    EXPECT_TRUE(written.On(SwitchDebugMenus));
+    EXPECT_EQ(written.Numbers[NumberMapTimerInterval], 25);
+}
+
+TEST(SettingsWindow, ANumberThatIsNotWholeKeepsTheWindowOpen) {
+    UiHarness ui;
+    OpenSettingsFromTitle(ui);
+    ui.Do([&] {
+        SettingsWindow(ui)->CheckBox(SwitchRevealMap) = true;
+        SettingsWindow(ui)->SetTimerText("12a");
+        ui.Window.Defer([&] { ui.Window.TopModal()->OnCloseBox(ui.Window); });
+    });
+    ui.WaitForWindow("Chyba");
+    ui.ClickItem("OK");
+    ui.Do([&] {
+        // Still open, the switches already stored, the number not.
+        ASSERT_NE(SettingsWindow(ui), nullptr);
+        EXPECT_TRUE(ui.World.Options.On(SwitchRevealMap));
+        EXPECT_EQ(ui.World.Options.Numbers[NumberMapTimerInterval], 10);
+        SettingsWindow(ui)->SetTimerText("30");
+        ui.Window.TopModal()->OnCloseBox(ui.Window);
+    });
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_FALSE(ui.Window.ModalOpen());
+    EXPECT_EQ(ui.World.Options.Numbers[NumberMapTimerInterval], 30);
+    EXPECT_TRUE(ui.Form->Ui().HistoryContains("'12a' is not a valid integer value"));
+}
+
+void StartDefaultGame(UiHarness& ui) {
+    SDL_Rect r = ui.Form->Title().EntryRect(screen::TitleEntry::NewGame);
+    ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
+    ui.WaitForWindow("Nastavení nové mapy");
+    ui.ClickItem("OK");
+    ui.Then([&] { return !ui.Form->TitleShown() && !ui.Window.ModalOpen(); }, "the game screen");
+}
+
+TEST(Menus, DebugEntriesFollowSwitch24AndAYearPassesWithAProgressBar) {
+    UiHarness plain;
+    StartDefaultGame(plain);
+    ASSERT_TRUE(plain.RunScript()) << plain.Failed();
+    SDL_Rect rect;
+    EXPECT_TRUE(plain.Window.ItemRect("Konec kola", rect));
+    EXPECT_FALSE(plain.Window.ItemRect("1 Rok", rect));
+    EXPECT_FALSE(plain.Window.ItemRect("10 rok", rect));
+
+    UiHarness debug([](Settings& s) { s.Switches[SwitchDebugMenus] = 1; });
+    StartDefaultGame(debug);
+    ASSERT_TRUE(debug.RunScript()) << debug.Failed();
+    EXPECT_TRUE(debug.Window.ItemRect("10 rok", rect));
+    int progressFrames = 0;
+    debug.ClickItem("1 Rok");
+    debug.Then(
+        [&] {
+            if (debug.Window.TopModal() && debug.Window.TopModal()->Caption() == "Probíhá konec kola") ++progressFrames;
+            return debug.World.MonthCounter == 13 && !debug.Window.ModalOpen();
+        },
+        "a year passes");
+    ASSERT_TRUE(debug.RunScript(20000)) << debug.Failed();
+    EXPECT_EQ(debug.World.MonthCounter, 13);
+    EXPECT_GE(progressFrames, 10);  // the map was drawn between the months
+}
+
+TEST(TitleScreen, ARuleSetThatDidNotLoadIsNamedAndRefusesANewGame) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("skyring-broken-rules-" + std::to_string(::getpid()));
+    fs::create_directories(root / "Data");
+    fs::copy(fs::path("game/Data/Game data"), root / "Data/Game data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    {
+        std::ofstream broken(root / "Data/Game data/povrch.vlk", std::ios::binary | std::ios::trunc);
+        broken << "nic\r\n";
+    }
+    UiHarness ui([](Settings&) {}, root.string());
+    EXPECT_FALSE(ui.World.RulesComplete);
+    EXPECT_NE(ui.World.RulesFailure.find("povrch.vlk"), std::string::npos) << ui.World.RulesFailure;
+    SDL_Rect r = ui.Form->Title().EntryRect(screen::TitleEntry::NewGame);
+    ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
+    ui.WaitForWindow("Chyba");
+    ui.ClickItem("OK");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_TRUE(ui.Form->TitleShown());
+    EXPECT_FALSE(ui.World.InProgress());
+    EXPECT_TRUE(ui.Form->Ui().HistoryContains("povrch.vlk"));
+    std::error_code error;
+    fs::remove_all(root, error);
+}
+
+}  // namespace
+}  // namespace skyring::uitest
