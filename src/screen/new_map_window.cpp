@@ -29,7 +29,8 @@ TForm3::TForm3(MainForm& form, bool mapEditor) : ModalWindow("Nastavení nové m
 
 bool TForm3::NumberField(Screen& screen, const char* caption, const char* id, int64_t& value) {
     ImGui::TextUnformatted(caption);
-    ImGui::SameLine(330);
+    // The map pane is narrower than the players' pane.
+    ImGui::SameLine(ImGui::GetWindowWidth() < 450 ? 180.0f : 330.0f);
     ImGui::SetNextItemWidth(110);
     ImGui::InputScalar(id, ImGuiDataType_S64, &value, nullptr, nullptr, "%lld");
     screen.RememberItem(id);
