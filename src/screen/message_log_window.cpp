@@ -1,0 +1,112 @@
+// The message-log window and the bug-report menu entry. See message_log_window.h.
+#include "screen/message_log_window.h"
+
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "screen/main_form.h"
+#include "screen/message_box.h"
+#include "screen/picture_widgets.h"
+#include "screen/window_hooks.h"
+#include "session/replay.h"
+#include "world/text_file.h"
+
+namespace skyring::screen {
+
+namespace {
+
+ImU32 KindColour(LogKind kind) {
+    switch (kind) {
+        case LogKind::Warning: return IM_COL32(240, 200, 90, 255);
+        case LogKind::Error: return IM_COL32(240, 110, 100, 255);
+        case LogKind::Question: return IM_COL32(140, 200, 250, 255);
+        case LogKind::Information: return IM_COL32(150, 230, 150, 255);
+        case LogKind::Message: break;
+    }
+    return IM_COL32(230, 230, 230, 255);
+}
+
+std::string EntryLine(const LogEntry& e) {
+    std::string line = LogDate(e.MonthCounter) + "  " + LogKindName(e.Kind) + ": " + e.Text;
+    if (e.Kind == LogKind::Question && e.Answer >= 0) line += e.Answer ? "  → Ano" : "  → Ne";
+    if (!e.Shown) line += "  (nezobrazeno, vypnuto v nastavení)";
+    return line;
+}
+
+}  // namespace
+
+MessageLogWindow::MessageLogWindow(MainForm& form) : ModalWindow("Zprávy"), form_(form) {}
+
+void MessageLogWindow::SetFilter(const std::string& word) {
+    std::strncpy(filter_, word.c_str(), sizeof(filter_) - 1);
+    filter_[sizeof(filter_) - 1] = 0;
+    chosen_ = -1;
+}
+
+void MessageLogWindow::Draw(Screen& screen) {
+    const MessageLog& log = form_.World().Log;
+    ImGui::TextUnformatted("Hledat slovo:");
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(300);
+    if (ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere();
+    if (ImGui::InputText("##filtr", filter_, sizeof(filter_))) chosen_ = -1;
+    screen.RememberItem("Hledat slovo");
+    const std::vector<const LogEntry*> entries = log.NewestFirst(filter_);
+    listed_ = entries.size();
+    ImGui::SameLine();
+    ImGui::Text("%zu z %zu zpráv", entries.size(), log.Size());
+
+    const LogEntry* chosen = chosen_ >= 0 && chosen_ < int(entries.size()) ? entries[size_t(chosen_)] : nullptr;
+    const bool picture = chosen && chosen->Kind == LogKind::Information;
+    ImGui::BeginChild("Seznam", ImVec2(0, picture ? -300.0f : -40.0f), true);
+    ImGuiListClipper clipper;
+    clipper.Begin(int(entries.size()));
+    while (clipper.Step()) {
+        for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
+            const LogEntry& e = *entries[size_t(i)];
+            ImGui::PushID(i);
+            ImGui::PushStyleColor(ImGuiCol_Text, KindColour(e.Kind));
+            if (ImGui::Selectable(EntryLine(e).c_str(), chosen_ == i)) chosen_ = i;
+            ImGui::PopStyleColor();
+            ImGui::PopID();
+        }
+    }
+    ImGui::EndChild();
+    if (picture) PictureInBox(screen, form_.Assets().Illustrations.Get(size_t(chosen->Picture)), ImVec2(497, 250));
+    if (screen.Button("Zavřít okno", ImVec2(150, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+        Close();
+}
+
+void OpenMessageLog(MainForm& form) {
+    MessageLogWindow window(form);
+    form.GetScreen().RunModal(window);
+}
+
+void WriteBugReportFromMenu(MainForm& form) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[64];
+    std::strftime(name, sizeof name, "%Y-%m-%d %H-%M-%S", &local);
+    const std::filesystem::path folder =
+        std::filesystem::path(form.Root().empty() ? "." : form.Root()) / "Hlaseni" / name;
+    try {
+        WriteBugReport(form.World(), folder.string());
+    } catch (const std::exception& e) {
+        ShowMessage(form.GetScreen(), MessageKind::Error, std::string("Hlášení o chybě se nepodařilo zapsat: ") + e.what());
+        return;
+    }
+    ShowMessage(form.GetScreen(), MessageKind::Information,
+                "Hlášení o chybě je ve složce\n" + std::filesystem::absolute(folder).lexically_normal().string() +
+                    "\nPřehrajete ho příkazem: skyring-cli replay SLOŽKA --out SOUBOR");
+}
+
+namespace {
+const WindowRegistration registration([](WindowHooks& hooks) {
+    hooks.MenuEntries["Zprávy"] = OpenMessageLog;
+    hooks.MenuEntries["Menu/Hlášení o chybě"] = WriteBugReportFromMenu;
+});
+}  // namespace
+
+}  // namespace skyring::screen

@@ -1,0 +1,40 @@
+// The message-log window ("Zprávy"): every message box, question and information window of the
+// run, newest first, with the month and year it came in, a filter by a word, and the
+// illustration of the chosen information entry. Opened from the menu or with the key "l".
+// Also the menu entry that writes a bug report of the session (Hlaseni/ beside Data/).
+#pragma once
+
+#include <string>
+
+#include "screen/modal_window.h"
+
+namespace skyring::screen {
+
+class MainForm;
+
+// The key of the map screen that opens the log (no command of the map uses it).
+constexpr char MessageLogKey = 'l';
+
+class MessageLogWindow : public ModalWindow {
+public:
+    explicit MessageLogWindow(MainForm& form);
+
+    void Draw(Screen& screen) override;
+    ImVec2 InitialSize() const override { return ImVec2(900, 640); }
+    // Tests type a word here.
+    void SetFilter(const std::string& word);
+    // The entries listed in the last frame.
+    size_t Listed() const { return listed_; }
+
+private:
+    MainForm& form_;
+    char filter_[128]{};
+    int chosen_ = -1;  // position in the listed entries
+    size_t listed_ = 0;
+};
+
+void OpenMessageLog(MainForm& form);
+// Writes a bug report folder of the session into Hlaseni/ beside Data/ and tells where.
+void WriteBugReportFromMenu(MainForm& form);
+
+}  // namespace skyring::screen
