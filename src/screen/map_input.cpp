@@ -6,7 +6,9 @@
 #include "play/map_commands.h"
 #include "screen/main_form.h"
 #include "screen/message_box.h"
+#include "screen/message_log_window.h"
 #include "screen/window_hooks.h"
+#include "session/perform_action.h"
 
 namespace skyring::screen {
 
@@ -54,7 +56,12 @@ void MainForm::OpenSquareWindow() {
 
 void MainForm::TypeMapKey(char key) {
     WakeMapTimer();
-    if (HandleMapKey(world_, key) == MapKeyResult::OpenSquareWindow) OpenSquareWindow();
+    // "l" is no command of the map: it opens the message log.
+    if (key == MessageLogKey && !world_.MapEditorMode) {
+        OpenMessageLog(*this);
+        return;
+    }
+    if (PerformAction(world_, Action(ActionKind::Key, {key})).MapResult == MapKeyResult::OpenSquareWindow) OpenSquareWindow();
     RenderMapNow();
 }
 
@@ -62,7 +69,7 @@ void MainForm::ClickMap(int surfaceX, int surfaceY) {
     WakeMapTimer();
     int x = 0, y = 0;
     if (!mapView_.HitTest(surfaceX, surfaceY, x, y)) return;
-    if (ClickMapSquare(world_, x, y) == MapKeyResult::OpenSquareWindow) OpenSquareWindow();
+    if (PerformAction(world_, Action(ActionKind::Click, {x, y})).MapResult == MapKeyResult::OpenSquareWindow) OpenSquareWindow();
     RenderMapNow();
 }
 

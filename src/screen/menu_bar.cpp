@@ -38,6 +38,7 @@ void MainForm::DrawMenuBar() {
         if (screen_.MenuItem("Load game")) later([this] { LoadGameDialog(); });
         if (screen_.MenuItem("Nastavení##menu")) later([this] { OpenSettings(); });
         HookedItem(*this, "Chyby v programu", "Menu/Chyby v programu");
+        HookedItem(*this, "Hlášení o chybě", "Menu/Hlášení o chybě", !titleShown_);
         HookedItem(*this, "O programu##menu", "Menu/O programu");
         ImGui::Separator();
         if (screen_.MenuItem("Exit")) later([this] { Exit(); });
@@ -48,6 +49,7 @@ void MainForm::DrawMenuBar() {
         if (debug && screen_.MenuItem("10 rok")) later([this] { EndTurns(120); });
         if (debug && screen_.MenuItem("1 Rok")) later([this] { EndTurns(12); });
         HookedItem(*this, "Výzkum", "Výzkum");
+        HookedItem(*this, "Zprávy", "Zprávy");
         if (Hooked("Přehled/Znečištění") || (debug && Hooked("Přehled/Ostatni"))) {
             if (screen_.BeginMenu("Přehled")) {
                 HookedItem(*this, "Znečištění", "Přehled/Znečištění");

@@ -157,8 +157,7 @@ TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {
     ui.WaitForWindow("Nahrát hru");
     nameInDialog("rozbita.sav");
     ui.ClickItem("Otevřít");
-    ui.WaitForWindow("Chyba");
-    ui.ClickItem("OK");
+    ui.WaitForWindow("Chyba");  // answered "OK" by the harness
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_EQ(world.MonthCounter, 1);
     EXPECT_EQ(world.LiveUnitCount, savedUnits);

@@ -60,8 +60,8 @@ TEST(SettingsWindow, ANumberThatIsNotWholeKeepsTheWindowOpen) {
         SettingsWindow(ui)->SetTimerText("12a");
         ui.Window.Defer([&] { ui.Window.TopModal()->OnCloseBox(ui.Window); });
     });
-    ui.WaitForWindow("Chyba");
-    ui.ClickItem("OK");
+    ui.WaitForWindow("Chyba");  // answered "OK" by the harness
+    ui.WaitForWindow("NASTAVENÍ");
     ui.Do([&] {
         // Still open, the switches already stored, the number not.
         ASSERT_NE(SettingsWindow(ui), nullptr);
@@ -124,8 +124,7 @@ TEST(TitleScreen, ARuleSetThatDidNotLoadIsNamedAndRefusesANewGame) {
     EXPECT_NE(ui.World.RulesFailure.find("povrch.vlk"), std::string::npos) << ui.World.RulesFailure;
     SDL_Rect r = ui.Form->Title().EntryRect(screen::TitleEntry::NewGame);
     ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
-    ui.WaitForWindow("Chyba");
-    ui.ClickItem("OK");
+    ui.WaitForWindow("Chyba");  // answered "OK" by the harness
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_TRUE(ui.Form->TitleShown());
     EXPECT_FALSE(ui.World.InProgress());

@@ -54,9 +54,7 @@ void UiHarness::Then(Step step, std::string what) { steps_.push_back({std::move(
 void UiHarness::WaitForWindow(const std::string& caption) {
     Then(
         [this, caption] {
-            if (!Window.TopModal() || Window.TopModal()->Caption() != caption) return false;
-            claimed_ = Window.TopModal();  // the script answers this one itself
-            return true;
+            return Window.TopModal() && Window.TopModal()->Caption() == caption;
         },
         "window " + caption);
     // One more frame so that its buttons have been drawn and can be found.
@@ -140,9 +138,13 @@ bool UiHarness::TryAutoOk() {
         return false;
     }
     // A step that waits for exactly this box gets it.
-    if (top == claimed_) return false;
+    // So does the next window the script waits for, when it is this one (the box may open
+    // while the click that causes it is still finishing).
     for (const auto& pending : steps_)
-        if (pending.what == "window " + top->Caption()) return false;
+        if (pending.what.rfind("window ", 0) == 0) {
+            if (pending.what == "window " + top->Caption()) return false;
+            break;
+        }
     if (autoOkPhase_ == 0) {
         if (!Window.ItemRect("OK", autoOkRect_)) return true;
         stalledFrames_ = 0;

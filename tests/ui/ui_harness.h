@@ -43,7 +43,8 @@ public:
     // Runs frames until the script is done (or failed). Returns false when it failed.
     bool RunScript(int frameLimit = 600);
     const std::string& Failed() const { return failure_; }
-    // Message boxes whose caption is here are answered with "OK" when no step waits for them.
+    // Message boxes whose caption is here are answered with "OK" unless the next window the
+    // script waits for is this one; once that wait is over, the box is answered too.
     std::set<std::string> AutoOk{"Informace", "Varování", "Chyba"};
 
     void Frames(int count);
@@ -72,7 +73,6 @@ private:
     bool scriptRunning_ = false;
     bool quitNextFrame_ = false;
     bool inStep_ = false;
-    screen::ModalWindow* claimed_ = nullptr;
     int frameLimit_ = 4000;
     int autoOkPhase_ = 0;
     SDL_Rect autoOkRect_{};
