@@ -23,8 +23,9 @@ constexpr int64_t MostMonths = 1200;
 
 int64_t Arg(const PlayerAction& action, size_t i) { return i < action.Args.size() ? action.Args[i] : 0; }
 
-void RefreshSquareUnits(GameWorld& world, PlaySession& s) {
-    if (s.SquareWindowOpen) ShowSquareUnits(world, s.SquareWindow);
+bool RefreshSquareUnits(GameWorld& world, PlaySession& s) {
+    if (s.SquareWindowOpen) ShowSquareUnits(world, s.SquareWindow());
+    return s.SquareWindowOpen;
 }
 
 void EndTurns(GameWorld& world, int64_t months, const AfterMonthHook& afterMonth) {
@@ -63,22 +64,22 @@ ActionResult Run(GameWorld& world, PlaySession& s, const PlayerAction& action, c
             break;
         case ActionKind::SquareOpen:
             s.SquareWindowOpen = true;
-            OpenSquareWindow(world, s.SquareWindow);
+            OpenSquareWindow(world, s.SquareWindow());
             break;
         case ActionKind::SquareClose:
             s.SquareWindowOpen = false;
             CloseSquareWindow(world);
             break;
         case ActionKind::WorkArea:
-            if (ClickWorkArea(world, s.SquareWindow, int(Arg(action, 0)))) RefreshSquareUnits(world, s);
+            if (ClickWorkArea(world, s.SquareWindow(), int(Arg(action, 0)))) result.Rebuilt = RefreshSquareUnits(world, s);
             break;
         case ActionKind::SpecialistGroup:
-            ClickSpecialistGroup(world, s.SquareWindow, int(Arg(action, 0)));
+            ClickSpecialistGroup(world, s.SquareWindow(), int(Arg(action, 0)));
             RefreshSquareUnits(world, s);
             break;
-        case ActionKind::UnitsNext: NextUnitPage(world, s.SquareWindow); break;
-        case ActionKind::UnitsPrevious: PreviousUnitPage(world, s.SquareWindow); break;
-        case ActionKind::ChooseUnit: result.CloseWindow = ChooseShownUnit(world, s.SquareWindow, int(Arg(action, 0))); break;
+        case ActionKind::UnitsNext: NextUnitPage(world, s.SquareWindow()); break;
+        case ActionKind::UnitsPrevious: PreviousUnitPage(world, s.SquareWindow()); break;
+        case ActionKind::ChooseUnit: result.CloseWindow = ChooseShownUnit(world, s.SquareWindow(), int(Arg(action, 0))); break;
         case ActionKind::QuickBuild:
             QuickBuild(world, int(Arg(action, 0)));
             RefreshSquareUnits(world, s);

@@ -14,6 +14,7 @@ namespace skyring {
 struct ActionResult {
     MapKeyResult MapResult = MapKeyResult::Ignored;  // Key and Click: whether to open the square window
     bool CloseWindow = false;                        // ChooseUnit: the square window closes
+    bool Rebuilt = false;                            // the square window's unit list was made afresh
 };
 
 // Called after each month of a multi-month end of turn, where the game draws the map (which

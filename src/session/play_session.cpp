@@ -24,7 +24,7 @@ PlaySession& SessionOf(GameWorld& world) {
 }
 
 InteractionState CaptureInteraction(GameWorld& world) {
-    const PlaySession& s = SessionOf(world);
+    PlaySession& s = SessionOf(world);
     InteractionState state;
     state.SelectedX = world.SelectedX;
     state.SelectedY = world.SelectedY;
@@ -32,7 +32,7 @@ InteractionState CaptureInteraction(GameWorld& world) {
     state.MapEditorMode = world.MapEditorMode;
     state.EditorTerrain = world.EditorTerrain;
     state.Combat = world.Combat;
-    state.SquareWindow = s.SquareWindow;
+    state.SquareWindow = s.SquareWindow();
     state.SquareWindowOpen = s.SquareWindowOpen;
     return state;
 }
@@ -45,7 +45,7 @@ void RestoreInteraction(GameWorld& world, const InteractionState& state) {
     world.MapEditorMode = state.MapEditorMode;
     world.EditorTerrain = state.EditorTerrain;
     world.Combat = state.Combat;
-    s.SquareWindow = state.SquareWindow;
+    s.SquareWindow() = state.SquareWindow;
     s.SquareWindowOpen = state.SquareWindowOpen;
 }
 

@@ -49,8 +49,16 @@ struct PlaySession {
     int32_t LastViewY = 0;
     Settings LastOptions;
 
+    PlaySession() = default;
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+
     // ---- The windows' state ----
-    SquareWindowState SquareWindow;
+    // The square window's kept state: the session's own, or the one the front end's window
+    // keeps (it points this at it), so that the window and the actions share one state.
+    SquareWindowState OwnSquareWindow;
+    SquareWindowState* SquareWindowStore = &OwnSquareWindow;
+    SquareWindowState& SquareWindow() { return *SquareWindowStore; }
     bool SquareWindowOpen = false;
     ProductionMenu Menu;
 

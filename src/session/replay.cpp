@@ -262,7 +262,7 @@ void ReplayUserInterface::OpenCombat(GameWorld& world) {
 
 void ReplayUserInterface::RefreshSquareWindow() {
     PlaySession& s = SessionOf(world_);
-    if (s.SquareWindowOpen) ShowSquareUnits(world_, s.SquareWindow);
+    if (s.SquareWindowOpen) ShowSquareUnits(world_, s.SquareWindow());
     inner_.RefreshSquareWindow();
 }
 
