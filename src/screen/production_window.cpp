@@ -5,6 +5,8 @@
 
 #include "screen/main_form.h"
 #include "screen/picture_widgets.h"
+#include "session/perform_action.h"
+#include "session/play_session.h"
 
 namespace skyring::screen {
 
@@ -30,7 +32,11 @@ std::vector<std::string> QueueLines(const GameWorld& world, int city) {
 }  // namespace
 
 TForm5::TForm5(MainForm& form)
-    : ModalWindow("Nabídka možné výroby v tomto městě"), form_(form), menu_(OpenProductionMenu(form.World())) {}
+    : ModalWindow("Nabídka možné výroby v tomto městě"), form_(form) {
+    // The menu the recorded actions work on is the session's; the window shows a copy of it.
+    PerformAction(form.World(), Action(ActionKind::ProductionOpen));
+    menu_ = SessionOf(form.World()).Menu;
+}
 
 void TForm5::Draw(Screen& screen) {
     GameWorld& world = form_.World();
@@ -76,13 +82,17 @@ void TForm5::Draw(Screen& screen) {
 
     ImGui::Spacing();
     // The buttons call the engine after the frame: they may show messages and questions.
+    auto press = [this](ActionKind kind) {
+        PerformAction(form_.World(), Action(kind, {menu_.SelectedLine}));
+        menu_ = SessionOf(form_.World()).Menu;
+    };
     if (!menu_.ShowCancel) {
-        if (screen.Button("Začít stavět", ImVec2(150, 0))) screen.Defer([this] { StartProduction(form_.World(), menu_); });
+        if (screen.Button("Začít stavět", ImVec2(150, 0))) screen.Defer([press] { press(ActionKind::ProductionStart); });
     } else {
-        if (screen.Button("Stornuj vyrobu", ImVec2(150, 0))) screen.Defer([this] { CancelProduction(form_.World(), menu_); });
+        if (screen.Button("Stornuj vyrobu", ImVec2(150, 0))) screen.Defer([press] { press(ActionKind::ProductionCancel); });
     }
     ImGui::SameLine();
-    if (screen.Button("Přidat do fronty", ImVec2(150, 0))) screen.Defer([this] { AddToQueue(form_.World(), menu_); });
+    if (screen.Button("Přidat do fronty", ImVec2(150, 0))) screen.Defer([press] { press(ActionKind::ProductionQueue); });
     ImGui::SameLine();
     if (screen.Button("Zavřít okno", ImVec2(150, 0))) Close();
 }
@@ -90,6 +100,7 @@ void TForm5::Draw(Screen& screen) {
 void OpenProductionWindow(MainForm& form) {
     TForm5 window(form);
     form.GetScreen().RunModal(window);
+    PerformAction(form.World(), Action(ActionKind::ProductionClose));
 }
 
 }  // namespace skyring::screen

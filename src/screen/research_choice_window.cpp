@@ -5,6 +5,7 @@
 
 #include "screen/main_form.h"
 #include "screen/picture_widgets.h"
+#include "session/perform_action.h"
 
 namespace skyring::screen {
 
@@ -50,7 +51,7 @@ void OpenResearchChoice(MainForm& form) {
     TNewScience window(form);
     form.GetScreen().RunModal(window);
     // After the window has gone, so that the message about a missing target stands alone.
-    if (window.Confirmed()) ChooseResearchTarget(form.World(), window.SelectedField());
+    if (window.Confirmed()) PerformAction(form.World(), Action(ActionKind::Research, {window.SelectedField()}));
 }
 
 }  // namespace skyring::screen

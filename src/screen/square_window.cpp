@@ -11,6 +11,8 @@
 #include "screen/picture_widgets.h"
 #include "screen/production_window.h"
 #include "screen/window_hooks.h"
+#include "session/perform_action.h"
+#include "session/play_session.h"
 #include "turn/production.h"
 
 namespace skyring::screen {
@@ -45,7 +47,9 @@ SquareWindowState& TForm1::State() {
 }
 
 TForm1::TForm1(MainForm& form) : ModalWindow("Povrch"), form_(form) {
-    OpenSquareWindow(form_.World(), State());
+    // The window's state is the one the recorded actions work on.
+    SessionOf(form_.World()).SquareWindowStore = &State();
+    PerformAction(form_.World(), Action(ActionKind::SquareOpen));
     openWindow = this;
 }
 
@@ -129,10 +133,10 @@ void TForm1::DrawSquareColumn(Screen& screen) {
 
     ImGui::Spacing();
     HeadingText("Stavitel");
-    if (screen.Button("Postavit mesto", ImVec2(130, 0))) Later(screen, [&world] { FoundCity(world); });
+    if (screen.Button("Postavit mesto", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, Action(ActionKind::FoundCity)); });
     ImGui::SameLine();
-    if (screen.Button("Postavit pole", ImVec2(130, 0))) Later(screen, [&world] { BuildField(world); });
-    if (screen.Button("Postavit cestu", ImVec2(130, 0))) Later(screen, [&world] { BuildRoad(world); });
+    if (screen.Button("Postavit pole", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, Action(ActionKind::BuildField)); });
+    if (screen.Button("Postavit cestu", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, Action(ActionKind::BuildRoad)); });
 
     ImGui::Spacing();
     DrawUnits(screen);
@@ -149,7 +153,7 @@ void TForm1::DrawUnits(Screen& screen) {
         ImGui::BeginGroup();
         if (PictureButton(screen, "Jednotka" + std::to_string(i), picture, ImVec2(88, 44)) && shown) {
             screen.Defer([this, &world, i] {
-                if (ChooseShownUnit(world, State(), i)) Close();
+                if (PerformAction(world, Action(ActionKind::ChooseUnit, {i})).CloseWindow) Close();
             });
         }
         std::string caption;
@@ -172,11 +176,11 @@ void TForm1::DrawUnits(Screen& screen) {
         ImGui::Text("Jednotky %d-%d z %d", first, last, int(state.UnitCount));
     }
     if (screen.Button("Predchozi", ImVec2(100, 0))) {
-        PreviousUnitPage(world, state);
+        PerformAction(world, Action(ActionKind::UnitsPrevious));
     }
     ImGui::SameLine();
     if (screen.Button("Dalsi", ImVec2(100, 0))) {
-        NextUnitPage(world, state);
+        PerformAction(world, Action(ActionKind::UnitsNext));
     }
 }
 
@@ -199,7 +203,7 @@ void TForm1::DrawCityColumn(Screen& screen, int city) {
         ImGui::BeginGroup();
         const bool picked = state.PickedWorker == 13 + g;
         if (PictureButton(screen, "Specialista" + std::to_string(g), form_.Assets().Specialists.Get(g), ImVec2(56, 56))) {
-            ClickSpecialistGroup(world, State(), g);
+            PerformAction(world, Action(ActionKind::SpecialistGroup, {g}));
             Rebuild();
         }
         if (picked) {
@@ -301,7 +305,7 @@ void TForm1::DrawWorkArea(Screen& screen, int city) {
             const mesto& c = world.Cities[city];
             clickedX_ = c.X + CitySlotOffsets[slot].dx;
             clickedY_ = c.Y + CitySlotOffsets[slot].dy;
-            if (ClickWorkArea(world, State(), slot)) Rebuild();
+            if (PerformAction(world, Action(ActionKind::WorkArea, {slot})).Rebuilt) Rebuild();
         }
     }
 }
@@ -331,7 +335,7 @@ void TForm1::DrawProductionColumn(Screen& screen, int city) {
         DrawProgressPicture(screen, city);
         if (screen.Button("Upravit vyrobu", ImVec2(130, 0))) Later(screen, [this] { OpenProductionWindow(form_); });
         ImGui::SameLine();
-        if (screen.Button("Urychlit", ImVec2(130, 0))) Later(screen, [&world] { BuyProduction(world); });
+        if (screen.Button("Urychlit", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, Action(ActionKind::BuyProduction)); });
 
         const mesto& c = world.Cities[city];
         if (c.Size > 0 && c.Owner > 0) {
@@ -391,7 +395,7 @@ void TForm1::DrawQuickBuilding(Screen& screen, int city) {
     if (quickBuildEntry_ != 0 && screen.Button("Postavit", ImVec2(130, 0))) {
         const int entry = quickBuildEntry_;
         GameWorld& world = form_.World();
-        Later(screen, [&world, entry] { QuickBuild(world, entry); });
+        Later(screen, [&world, entry] { PerformAction(world, Action(ActionKind::QuickBuild, {entry})); });
     }
 }
 
@@ -400,7 +404,7 @@ void TForm1::DrawQuickBuilding(Screen& screen, int city) {
 void OpenSquareWindowOnScreen(MainForm& form) {
     TForm1 window(form);
     form.GetScreen().RunModal(window);
-    CloseSquareWindow(form.World());
+    PerformAction(form.World(), Action(ActionKind::SquareClose));
 }
 
 namespace {
