@@ -14,8 +14,9 @@ namespace skyring::screen {
 
 namespace fs = std::filesystem;
 
-FileDialog::FileDialog(Mode mode, std::string folder)
-    : ModalWindow(mode == Mode::Open ? "Nahrát hru" : "Uložit hru"), mode_(mode), folder_(std::move(folder)) {
+FileDialog::FileDialog(Mode mode, std::string folder, std::vector<std::string> first)
+    : ModalWindow(mode == Mode::Open ? "Nahrát hru" : "Uložit hru"), mode_(mode), folder_(std::move(folder)),
+      first_(std::move(first)) {
     Refresh();
 }
 
@@ -39,6 +40,16 @@ void FileDialog::SetName(const std::string& name) {
 void FileDialog::Draw(Screen& screen) {
     ImGui::Text("Složka: %s", fs::absolute(folder_).lexically_normal().string().c_str());
     ImGui::BeginChild("soubory", ImVec2(0, -70), true);
+    for (const auto& path : first_) {
+        // Chosen by its full path: it lies outside the dialog's folder.
+        const std::string shown = fs::path(path).parent_path().filename().string() + "/" + fs::path(path).filename().string();
+        if (ImGui::Selectable(shown.c_str(), path == name_, ImGuiSelectableFlags_AllowDoubleClick)) {
+            SetName(path);
+            if (ImGui::IsMouseDoubleClicked(0)) screen.Defer([this, &screen] { Accept(screen); });
+        }
+        screen.RememberItem("soubor:" + shown);
+    }
+    if (!first_.empty()) ImGui::Separator();
     for (const auto& file : files_) {
         bool selected = file == name_;
         if (ImGui::Selectable(file.c_str(), selected, ImGuiSelectableFlags_AllowDoubleClick)) {

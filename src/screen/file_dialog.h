@@ -12,7 +12,8 @@ namespace skyring::screen {
 class FileDialog : public ModalWindow {
 public:
     enum class Mode { Open, Save };
-    FileDialog(Mode mode, std::string folder);
+    // `first`: full paths listed before the folder's files (the open dialog's autosaves).
+    FileDialog(Mode mode, std::string folder, std::vector<std::string> first = {});
 
     void Draw(Screen& screen) override;
     ImVec2 InitialSize() const override { return ImVec2(520, 430); }
@@ -27,6 +28,7 @@ private:
     Mode mode_;
     std::string folder_;
     std::vector<std::string> files_;
+    std::vector<std::string> first_;
     char name_[256]{};
     std::string chosen_;
     std::string problem_;

@@ -104,7 +104,7 @@ void MainForm::NewGame(bool mapEditor) {
 
 void MainForm::LoadGameDialog() {
     if (!RulesReady()) return;
-    FileDialog dialog(FileDialog::Mode::Open, saveFolder_);
+    FileDialog dialog(FileDialog::Mode::Open, saveFolder_, ListAutosaves(root_));
     screen_.RunModal(dialog);
     if (dialog.ChosenPath().empty()) return;
     LoadGameFrom(dialog.ChosenPath());
