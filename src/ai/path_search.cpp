@@ -6,6 +6,7 @@
 
 #include "ai/ai_constants.h"
 #include "ai/tasks.h"
+#include "world/notify.h"
 
 namespace skyring {
 
@@ -134,15 +135,17 @@ int32_t PathGrid::Read(GameWorld& world, int tx, int ty) const {
         if (i < 1 || j < 1) return -1;
         return Cell(i, j);
     }
-    if (world.Options.On(SwitchSolvedProblemMessages)) {
+    {
         const jednotka& u = world.Units[unit_];
-        auto& ui = world.UI();
-        ui.Warning("PROBLEM x-pocatek1: " + std::to_string(i) + "PROBLEM y-pocatek2 " + std::to_string(j) +
-                   "PROBLEM delka pole jen " + std::to_string(length));
-        ui.Warning("PROBLEM jednotky[indexjednotky].x: " + std::to_string(u.X) + "PROBLEM y-pocatek2 " +
-                   std::to_string(u.Y) + "PROBLEM hloubka " + std::to_string(depth_));
-        ui.Warning("PROBLEM x: " + std::to_string(tx) + "PROBLEM y " + std::to_string(ty));
-        ui.Warning("PROBLEM pocatek1: " + std::to_string(x0_) + "PROBLEM pocatek2 " + std::to_string(y0_));
+        auto warn = [&world](const std::string& text) {
+            NotifySwitchable(world, SwitchSolvedProblemMessages, LogKind::Warning, text);
+        };
+        warn("PROBLEM x-pocatek1: " + std::to_string(i) + "PROBLEM y-pocatek2 " + std::to_string(j) +
+             "PROBLEM delka pole jen " + std::to_string(length));
+        warn("PROBLEM jednotky[indexjednotky].x: " + std::to_string(u.X) + "PROBLEM y-pocatek2 " + std::to_string(u.Y) +
+             "PROBLEM hloubka " + std::to_string(depth_));
+        warn("PROBLEM x: " + std::to_string(tx) + "PROBLEM y " + std::to_string(ty));
+        warn("PROBLEM pocatek1: " + std::to_string(x0_) + "PROBLEM pocatek2 " + std::to_string(y0_));
     }
     return -1;
 }
