@@ -5,6 +5,7 @@
 #include "ai/end_month.h"
 #include "app/cli/commands.h"
 #include "persist/saved_game.h"
+#include "play/nuclear.h"
 
 namespace skyring::cli {
 
@@ -19,7 +20,12 @@ int RunTurn(const Args& args) {
     PrepareWorld(world, args);
     // A file that cannot be loaded leaves no output: LoadGame throws before anything is written.
     LoadGame(world, in);
-    for (long long t = 0; t < turns; ++t) EndMonth(world);
+    for (long long t = 0; t < turns; ++t) {
+        EndMonth(world);
+        // A bomb a computer player armed goes off while the map shows its frames; without a
+        // map it goes off before the next month.
+        if (world.Combat.ExplosionActive) PlayExplosionToEnd(world);
+    }
     SaveGame(world, out, RootFolder(args) + "/LOG.txt");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "play/headless_ui.h"
 #include "world/world.h"
 
 namespace skyring::cli {
@@ -27,14 +28,11 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Every message box of the engine becomes one line on stderr; questions answer "yes".
-class StderrUserInterface : public RecordingUserInterface {
+// Every message box of the engine becomes one line on stderr; questions answer "yes"; a fight
+// that involves player 1 is fought at once, as the combat window would fight it.
+class StderrUserInterface : public HeadlessUserInterface {
 public:
-    void Message(const std::string& text) override;
-    void Warning(const std::string& text) override;
-    void Error(const std::string& text) override;
-    bool Ask(const std::string& text) override;
-    void ShowInformation(int picture, const std::string& text) override;
+    StderrUserInterface() { Echo = stderr; }
 };
 
 // Sets up a world as the game does at start: the settings (--settings FILE, else

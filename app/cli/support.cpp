@@ -34,28 +34,6 @@ std::string Args::Required(const std::string& name) const {
     return *text;
 }
 
-void StderrUserInterface::Message(const std::string& text) {
-    RecordingUserInterface::Message(text);
-    std::fprintf(stderr, "%s\n", Lines.back().c_str());
-}
-void StderrUserInterface::Warning(const std::string& text) {
-    RecordingUserInterface::Warning(text);
-    std::fprintf(stderr, "%s\n", Lines.back().c_str());
-}
-void StderrUserInterface::Error(const std::string& text) {
-    RecordingUserInterface::Error(text);
-    std::fprintf(stderr, "%s\n", Lines.back().c_str());
-}
-bool StderrUserInterface::Ask(const std::string& text) {
-    bool answer = RecordingUserInterface::Ask(text);
-    std::fprintf(stderr, "%s\n", Lines.back().c_str());
-    return answer;
-}
-void StderrUserInterface::ShowInformation(int picture, const std::string& text) {
-    RecordingUserInterface::ShowInformation(picture, text);
-    std::fprintf(stderr, "%s\n", Lines.back().c_str());
-}
-
 std::string RootFolder(const Args& args) { return args.Text("root").value_or("."); }
 
 void PrepareWorld(GameWorld& world, const Args& args) {
