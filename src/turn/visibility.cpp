@@ -7,7 +7,8 @@ namespace {
 
 inline uint8_t Remembered(uint8_t building) {
     if (building == BuildingNone) return VisibilityRememberedEmpty;
-    return building > VisibilityRememberedSpecial ? VisibilityRememberedSpecial : building;
+    // Code 252 stays 252 (shown like a remembered empty square); only 253..255 need replacing.
+    return building >= 253 ? VisibilityRememberedSpecial : building;
 }
 
 constexpr int CitySight = 2;  // the widest reveal: a city of player 1 sees two squares around

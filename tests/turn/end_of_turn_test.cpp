@@ -136,7 +136,7 @@ TEST_F(EndOfTurnTest, FogInOneWalkEqualsAgeingThenRevealingTheWholeMap) {
                 udaje& s = w.Map[x][y];
                 if (s.Visibility == 253)
                     s.Visibility = s.Building == 0 ? VisibilityRememberedEmpty
-                                                   : std::min<uint8_t>(s.Building, VisibilityRememberedSpecial);
+                                                   : s.Building >= 253 ? VisibilityRememberedSpecial : s.Building;
                 else if (s.Visibility == 254)
                     s.Visibility = 253;
                 else if (s.Visibility == 255)
@@ -163,12 +163,12 @@ TEST_F(EndOfTurnTest, FogInOneWalkEqualsAgeingThenRevealingTheWholeMap) {
         maker.Seed(uint64_t(sx * 100 + sy));
         const uint8_t visibilities[] = {0, 5, 252, 253, 254, 255};
         // Sparse, so that a reveal is often the only one to reach a square.
-        const uint8_t buildings[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, BuildingCity, BuildingField, BuildingRoad, 249, 254};
+        const uint8_t buildings[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, BuildingCity, BuildingField, BuildingRoad, 249, 252, 254};
         for (int x = 1; x <= sx; ++x)
             for (int y = 1; y <= sy; ++y) {
                 udaje& s = fast.Map[x][y];
                 s.Visibility = visibilities[maker.Next(6)];
-                s.Building = buildings[maker.Next(17)];
+                s.Building = buildings[maker.Next(18)];
                 s.SurfaceOwner = uint8_t(maker.Next(3));
                 if (maker.Next(20) == 0) CreateUnit(fast, x, y, 0, Soldier, uint16_t(1 + maker.Next(2)));
             }
@@ -195,6 +195,7 @@ TEST_F(EndOfTurnTest, FogAgesThroughThreeMonthsToARememberedPicture) {
         {BuildingField, {254, 253, 2, 2}},
         {BuildingNone, {254, 253, 252, 252}},
         {BuildingSkyringGate, {254, 253, 249, 249}},
+        {252, {254, 253, 252, 252}},
         {254, {254, 253, VisibilityRememberedSpecial, VisibilityRememberedSpecial}},
         {255, {254, 253, VisibilityRememberedSpecial, VisibilityRememberedSpecial}},
     };
@@ -202,7 +203,7 @@ TEST_F(EndOfTurnTest, FogAgesThroughThreeMonthsToARememberedPicture) {
     for (const auto& t : cases) {
         world.Map[8][y].Building = t.building;
         world.Map[8][y].Visibility = 255;
-        y += 2;
+        y += 1;  // column 8 is out of every sight of this world
     }
     world.Map[2][2].Visibility = 0;
     for (int month = 0; month < 4; ++month) {
@@ -210,7 +211,7 @@ TEST_F(EndOfTurnTest, FogAgesThroughThreeMonthsToARememberedPicture) {
         y = 1;
         for (const auto& t : cases) {
             EXPECT_EQ(world.Map[8][y].Visibility, t.sequence[month]) << "building " << int(t.building) << " month " << month;
-            y += 2;
+            y += 1;  // column 8 is out of every sight of this world
         }
     }
     EXPECT_EQ(world.Map[2][2].Visibility, 0);
