@@ -90,13 +90,13 @@ void TForm2::Round() {
     UpdateHealth(window_.Attacker, now.Attacker, !Alive(world, attacker));
     UpdateHealth(window_.Defender, now.Defender, !Alive(world, defender));
     ShowCombatRoundButtons(window_);
-    lastRound_ = SDL_GetTicks64();
+    lastRound_ = form_.GetScreen().Now();
     roundPending_ = false;
 }
 
 void TForm2::RunRoundWhenDue(Screen& screen) {
     if (!started_ || ended_ || roundPending_) return;
-    if (SDL_GetTicks64() - lastRound_ < uint64_t(CombatRoundInterval)) return;
+    if (screen.Now() - lastRound_ < uint64_t(CombatRoundInterval)) return;
     roundPending_ = true;
     // Killing a unit may report it in a message box: the round runs between frames.
     screen.Defer([this] { Round(); });

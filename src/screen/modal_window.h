@@ -2,6 +2,7 @@
 // frame and closes itself; Screen::RunModal shows it and returns when it is closed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "imgui.h"
@@ -31,10 +32,15 @@ public:
     void Close() { closed_ = true; }
     bool Closed() const { return closed_; }
     void Reopen() { closed_ = false; }
+    // Counts the windows shown since the program started: tells two showings of the same
+    // window (or two boxes built at the same place) apart.
+    uint64_t ShowingNumber() const { return showing_; }
+    void SetShowingNumber(uint64_t number) { showing_ = number; }
 
 private:
     std::string caption_;
     bool closed_ = false;
+    uint64_t showing_ = 0;
 };
 
 }  // namespace skyring::screen

@@ -118,8 +118,14 @@ void Screen::SetLogicalSize(int width, int height) {
     if (renderer_) SDL_RenderSetLogicalSize(renderer_, width, height);
 }
 
+uint64_t Screen::Now() const {
+    if (options_.FrameClock && options_.FixedDeltaTime > 0)
+        return uint64_t(double(frameNumber_) * double(options_.FixedDeltaTime) * 1000.0);
+    return SDL_GetTicks64();
+}
+
 void Screen::SetTimerEnabled(bool enabled) {
-    if (enabled && !timerEnabled_) nextTick_ = SDL_GetTicks64();
+    if (enabled && !timerEnabled_) nextTick_ = Now();
     timerEnabled_ = enabled;
 }
 
@@ -139,7 +145,7 @@ void Screen::WaitForWork() {
     if (options_.NoWait) return;
     int timeout = 100;
     if (timerEnabled_ && modalStack_.empty()) {
-        uint64_t now = SDL_GetTicks64();
+        uint64_t now = Now();
         timeout = nextTick_ > now ? int(nextTick_ - now) : 0;
     }
     SDL_WaitEventTimeout(nullptr, timeout);
@@ -186,7 +192,7 @@ void Screen::RunFrame() {
         return;
     }
 
-    uint64_t now = SDL_GetTicks64();
+    uint64_t now = Now();
     if (timerEnabled_ && modalStack_.empty() && now >= nextTick_) {
         nextTick_ = now + uint64_t(timerInterval_);
         if (tickCountStart_ == 0) tickCountStart_ = now;
@@ -279,6 +285,7 @@ void Screen::RunModal(ModalWindow& window) {
 
 void Screen::PushModal(ModalWindow& window) {
     window.Reopen();
+    window.SetShowingNumber(++modalsShown_);
     modalStack_.push_back(&window);
 }
 
@@ -297,7 +304,7 @@ void Screen::PopModal(ModalWindow& window) {
             }
     }
     // Keep the next tick from firing a burst after the pause.
-    nextTick_ = SDL_GetTicks64();
+    nextTick_ = Now();
 }
 
 void Screen::Defer(std::function<void()> work) { deferred_.push_back(std::move(work)); }

@@ -44,6 +44,10 @@ struct ScreenOptions {
     bool Hidden = false;              // tests: no window on screen
     float FixedDeltaTime = 0;         // > 0: ImGui animations advance by this each frame
     bool NoWait = false;              // tests: frames follow each other without sleeping
+    // Tests: the clock of the timers (map timer, combat rounds) advances by FixedDeltaTime
+    // with every frame instead of following the wall clock, so that a script needs the same
+    // number of frames on a fast machine and under the sanitizers.
+    bool FrameClock = false;
     int WindowWidth = 1024;
     int WindowHeight = 768;
 };
@@ -77,6 +81,8 @@ public:
     void SetTimerInterval(int milliseconds) { timerInterval_ = milliseconds; }
     int TimerInterval() const { return timerInterval_; }
     double TicksPerSecond() const { return ticksPerSecond_; }
+    // Milliseconds of the timers' clock: SDL's ticks, or the frame clock (see ScreenOptions).
+    uint64_t Now() const;
 
     // ---- The loop ------------------------------------------------------------------------
     // Runs until Quit(). Each turn waits for the next timer tick or event, then RunFrame.
@@ -93,6 +99,7 @@ public:
     void PopModal(ModalWindow& window);
     bool ModalOpen() const { return !modalStack_.empty(); }
     ModalWindow* TopModal() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+    size_t ModalDepth() const { return modalStack_.size(); }
     // Runs after the current frame, outside ImGui: anything that calls the engine or opens
     // a window. Work deferred inside a nested loop runs in that loop.
     void Defer(std::function<void()> work);
@@ -157,6 +164,7 @@ private:
     std::vector<std::function<void()>> deferred_;
     bool quitting_ = false;
     uint64_t frameNumber_ = 0;
+    uint64_t modalsShown_ = 0;
 
     int mouseX_ = -1;
     int mouseY_ = -1;

@@ -111,15 +111,10 @@ TEST(Menus, DebugEntriesFollowSwitch24AndAYearPassesWithAProgressBar) {
 }
 
 TEST(TitleScreen, ARuleSetThatDidNotLoadIsNamedAndRefusesANewGame) {
-    namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("skyring-broken-rules-" + std::to_string(::getpid()));
-    fs::create_directories(root / "Data");
-    fs::copy(fs::path("game/Data/Game data"), root / "Data/Game data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    {
-        std::ofstream broken(root / "Data/Game data/povrch.vlk", std::ios::binary | std::ios::trunc);
+    UiHarness ui([](Settings&) {}, [](const std::filesystem::path& game) {
+        std::ofstream broken(game / "Data/Game data/povrch.vlk", std::ios::binary | std::ios::trunc);
         broken << "nic\r\n";
-    }
-    UiHarness ui([](Settings&) {}, root.string());
+    });
     EXPECT_FALSE(ui.World.RulesComplete);
     EXPECT_NE(ui.World.RulesFailure.find("povrch.vlk"), std::string::npos) << ui.World.RulesFailure;
     SDL_Rect r = ui.Form->Title().EntryRect(screen::TitleEntry::NewGame);
@@ -129,8 +124,6 @@ TEST(TitleScreen, ARuleSetThatDidNotLoadIsNamedAndRefusesANewGame) {
     EXPECT_TRUE(ui.Form->TitleShown());
     EXPECT_FALSE(ui.World.InProgress());
     EXPECT_TRUE(ui.Form->Ui().HistoryContains("povrch.vlk"));
-    std::error_code error;
-    fs::remove_all(root, error);
 }
 
 }  // namespace

@@ -4,17 +4,34 @@
 #include <atomic>
 #include <cstdlib>
 
+#include <gtest/gtest.h>
+
 #include "setup/settings_file.h"
 
 namespace skyring::uitest {
 
 namespace fs = std::filesystem;
 
-UiHarness::UiHarness(std::function<void(Settings&)> settings, const std::string& root) {
+// A month may announce many things; a script that answers more boxes than this without
+// finishing a step is caught in a loop of messages.
+constexpr int MaxBoxesPerStep = 1000;
+
+UiHarness::UiHarness(std::function<void(Settings&)> settings,
+                     std::function<void(const fs::path& gameFolder)> prepareGame) {
     static std::atomic<int> counter{0};
     Folder = fs::temp_directory_path() /
              ("skyring-ui-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(Folder);
+    std::error_code ignored;
+    fs::remove_all(Folder, ignored);  // left over by an earlier run under the same process number
+    GameFolder = Folder / "game";
+    const fs::path source = fs::absolute("game");
+    fs::create_directories(GameFolder / "Data");
+    fs::copy(source / "Data" / "Game data", GameFolder / "Data" / "Game data", fs::copy_options::recursive);
+    for (const char* shared : {"Bmp", "Picture", "Hudba"})
+        if (fs::exists(source / "Data" / shared))
+            fs::create_directory_symlink(source / "Data" / shared, GameFolder / "Data" / shared);
+    if (prepareGame) prepareGame(GameFolder);
+
     Settings defaults = Settings::Defaults();
     defaults.Switches[SwitchMusic] = 0;
     if (settings) settings(defaults);
@@ -25,6 +42,7 @@ UiHarness::UiHarness(std::function<void(Settings&)> settings, const std::string&
     window.Hidden = true;
     window.NoWait = true;
     window.FixedDeltaTime = 1.0f / 60.0f;
+    window.FrameClock = true;
     if (!Window.Open("SKYRING DOMINION", window)) {
         failure_ = Window.Failure();
         return;
@@ -32,13 +50,12 @@ UiHarness::UiHarness(std::function<void(Settings&)> settings, const std::string&
     Window.BeforeFrame = [this](screen::Screen&) { BeforeFrame(); };
     Form = std::make_unique<screen::MainForm>(World, Window);
     screen::GameStartOptions options;
-    options.Root = root;
+    options.Root = GameFolder.string();
     options.SettingsFile = (Folder / "nastaveni.vlk").string();
     options.SaveFolder = Folder.string();
     options.Music = false;
     options.Seed = 7;
-    // Warnings while the pictures load are answered like any other box.
-    frameLimit_ = 100000;
+    // Boxes while the game starts (a rule file that did not load) are answered like any other.
     Form->Create(options);
     Frames(2);
 }
@@ -54,7 +71,10 @@ void UiHarness::Then(Step step, std::string what) { steps_.push_back({std::move(
 void UiHarness::WaitForWindow(const std::string& caption) {
     Then(
         [this, caption] {
-            return Window.TopModal() && Window.TopModal()->Caption() == caption;
+            screen::ModalWindow* top = Window.TopModal();
+            if (!top || top->Caption() != caption) return false;
+            claimedShowing_ = top->ShowingNumber();
+            return true;
         },
         "window " + caption);
     // One more frame so that its buttons have been drawn and can be found.
@@ -130,32 +150,68 @@ void UiHarness::Do(std::function<void()> action, std::string what) {
         std::move(what));
 }
 
+void UiHarness::Fail(const std::string& why) {
+    if (failure_.empty()) failure_ = why;
+    steps_.clear();
+    if (const char* keep = std::getenv("SKYRING_SCREENSHOTS")) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        Window.RequestScreenshot(std::string(keep) + "/failure-" + (test ? test->name() : "script") + ".png");
+    }
+    // The frame that shows the failure is drawn; the next one tells every loop to end.
+    quitNextFrame_ = true;
+}
+
 bool UiHarness::TryAutoOk() {
     screen::ModalWindow* top = Window.TopModal();
-    bool boxOnTop = top && AutoOk.count(top->Caption());
-    if (!boxOnTop) {
-        autoOkPhase_ = 0;
+    if (!top || !AutoOk.count(top->Caption())) {
+        autoOkShowing_ = 0;
         return false;
     }
-    // A step that waits for exactly this box gets it.
-    // So does the next window the script waits for, when it is this one (the box may open
-    // while the click that causes it is still finishing).
-    for (const auto& pending : steps_)
-        if (pending.what.rfind("window ", 0) == 0) {
-            if (pending.what == "window " + top->Caption()) return false;
-            break;
-        }
-    if (autoOkPhase_ == 0) {
-        if (!Window.ItemRect("OK", autoOkRect_)) return true;
-        stalledFrames_ = 0;
-        PushMouseMotion(autoOkRect_.x + autoOkRect_.w / 2, autoOkRect_.y + autoOkRect_.h / 2);
-        autoOkPhase_ = 1;
-    } else if (autoOkPhase_ == 1) {
-        PushMouseButton(autoOkRect_.x + autoOkRect_.w / 2, autoOkRect_.y + autoOkRect_.h / 2, SDL_BUTTON_LEFT, true);
-        autoOkPhase_ = 2;
-    } else {
-        PushMouseButton(autoOkRect_.x + autoOkRect_.w / 2, autoOkRect_.y + autoOkRect_.h / 2, SDL_BUTTON_LEFT, false);
+    if (top->ShowingNumber() != autoOkShowing_) {
+        autoOkShowing_ = top->ShowingNumber();
         autoOkPhase_ = 0;
+        autoOkFramesOnTop_ = 0;
+        autoOkTries_ = 0;
+        if (++boxesSinceStep_ > MaxBoxesPerStep) {
+            Fail("more than " + std::to_string(MaxBoxesPerStep) + " boxes without the script moving on; the last: " +
+                 top->Caption());
+            return true;
+        }
+    }
+    // A box a pending wait is for belongs to the script until that wait is over. The wait may
+    // be a few steps on: the box can open while the click that caused it is still finishing.
+    if (top->ShowingNumber() != claimedShowing_)
+        for (const auto& pending : steps_)
+            if (pending.what.rfind("window ", 0) == 0) {
+                if (pending.what == "window " + top->Caption()) return false;
+                break;
+            }
+    // The first frame of a box lays it out before it knows its size: its "OK" is clicked
+    // where it stands once it has been drawn in place.
+    if (++autoOkFramesOnTop_ < 3) return true;
+    const int x = autoOkRect_.x + autoOkRect_.w / 2, y = autoOkRect_.y + autoOkRect_.h / 2;
+    switch (autoOkPhase_) {
+        case 0:
+            if (!Window.ItemRect("OK", autoOkRect_)) {
+                if (autoOkFramesOnTop_ > 10) Fail("the box " + top->Caption() + " shows no OK");
+                return true;
+            }
+            if (++autoOkTries_ > 3) {
+                Fail("the box " + top->Caption() + " did not close with OK");
+                return true;
+            }
+            PushMouseMotion(autoOkRect_.x + autoOkRect_.w / 2, autoOkRect_.y + autoOkRect_.h / 2);
+            autoOkPhase_ = 1;
+            break;
+        case 1:
+            PushMouseButton(x, y, SDL_BUTTON_LEFT, true);
+            autoOkPhase_ = 2;
+            break;
+        default:
+            // The frame that takes the release closes the box; if it stays, the next try.
+            PushMouseButton(x, y, SDL_BUTTON_LEFT, false);
+            autoOkPhase_ = 0;
+            break;
     }
     return true;
 }
@@ -165,21 +221,14 @@ void UiHarness::BeforeFrame() {
         Window.Quit();
         return;
     }
-    if (TryAutoOk()) {
-        if (++stalledFrames_ > frameLimit_) {
-            failure_ = "a message box could not be answered: " + Window.TopModal()->Caption();
-            steps_.clear();
-            Window.Quit();
-        }
-        return;
-    }
+    // Frames spent answering boxes do not count against the step: they are bounded per box
+    // and by the number of boxes.
+    if (TryAutoOk()) return;
     if (steps_.empty()) {
-        // A script that ends while a window it opened is still open would never come back.
-        if (scriptRunning_ && Window.ModalOpen() && ++stalledFrames_ > frameLimit_) {
-            failure_ = "the script ended with the window " + Window.TopModal()->Caption() + " still open";
-            Window.RequestScreenshot((Folder / "failure.png").string());
-            quitNextFrame_ = true;
-        }
+        // No step left while a window is open: only the window's own work could close it
+        // (a progress bar, a fight running on), which takes fewer frames than the limit.
+        if (Window.ModalOpen() && ++stalledFrames_ > frameLimit_)
+            Fail("the script ended with the window " + Window.TopModal()->Caption() + " still open");
         return;
     }
     inStep_ = true;
@@ -188,24 +237,31 @@ void UiHarness::BeforeFrame() {
     if (done) {
         steps_.pop_front();
         stalledFrames_ = 0;
+        boxesSinceStep_ = 0;
         return;
     }
-    if (++stalledFrames_ > frameLimit_) {
-        failure_ = "step stalled: " + steps_.front().what +
-                   (Window.TopModal() ? " (window on top: " + Window.TopModal()->Caption() + ")" : "");
-        steps_.clear();
-        Window.Quit();
-    }
+    if (++stalledFrames_ > frameLimit_)
+        Fail("step stalled: " + steps_.front().what +
+             (Window.TopModal() ? " (window on top: " + Window.TopModal()->Caption() + ")" : ""));
 }
 
 bool UiHarness::RunScript(int frameLimit) {
     frameLimit_ = frameLimit;
     stalledFrames_ = 0;
-    scriptRunning_ = true;
-    int guard = 0;
-    while (!steps_.empty() && failure_.empty() && !Window.Quitting() && guard++ < 3 * frameLimit) Window.RunFrame();
+    boxesSinceStep_ = 0;
+    // Each step and each box is bounded already; this only backs those bounds up.
+    const uint64_t start = Window.FrameNumber();
+    const uint64_t budget = uint64_t(frameLimit) * (steps_.size() + 2);
+    while (!steps_.empty() && failure_.empty() && !Window.Quitting()) {
+        if (Window.FrameNumber() - start > budget) {
+            Fail("the script ran past " + std::to_string(budget) + " frames");
+            break;
+        }
+        Window.RunFrame();
+    }
+    if (failure_.empty() && !steps_.empty())
+        failure_ = "the program quit before the step: " + steps_.front().what;
     Frames(2);
-    scriptRunning_ = false;
     return failure_.empty() && steps_.empty();
 }
 

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -18,19 +19,28 @@ namespace skyring::uitest {
 
 class UiHarness {
 public:
-    // Starts the game on the repository's game folder with a fresh settings file in a
-    // temporary folder (`settings` edits the defaults before they are written).
-    explicit UiHarness(std::function<void(Settings&)> settings = {}, const std::string& root = "game");
+    // Starts the game on a game folder of its own in a temporary folder: the repository's rule
+    // files copied, its pictures and music linked, so that tests running side by side never
+    // write into game/ (the rule loading rewrites the special-building file, the game writes
+    // autosaves and LOG.txt beside Data/). `settings` edits the defaults before they are
+    // written; `prepareGame` may change the copied game folder before the game starts.
+    explicit UiHarness(std::function<void(Settings&)> settings = {},
+                       std::function<void(const std::filesystem::path& gameFolder)> prepareGame = {});
     ~UiHarness();
 
     GameWorld World;
     screen::Screen Window;
     std::unique_ptr<screen::MainForm> Form;
-    std::filesystem::path Folder;  // the temporary folder: settings, saved games, pictures
+    std::filesystem::path Folder;      // the temporary folder: settings, saved games, pictures
+    std::filesystem::path GameFolder;  // Folder/game: the game's own folder (Data/ inside)
 
     // ---- The script ---------------------------------------------------------------------
-    // Each step runs at the start of frames until it says it is done. A step that waits more
-    // than the frame limit fails the script: the program is told to quit, Failed() says why.
+    // Each step runs at the start of frames until it says it is done. Every wait is counted in
+    // frames, never in wall-clock time (the screen's timers run on a frame clock here), so a
+    // script takes the same frames on any machine and a hang fails after a bounded number of
+    // frames: a step that waits more than the frame limit, frames with no step left while a
+    // window is still open, a box that does not close with "OK". The program is then told to
+    // quit (every nested window loop ends) and Failed() says why.
     using Step = std::function<bool()>;
     void Then(Step step, std::string what);
     void WaitForWindow(const std::string& caption);
@@ -43,8 +53,10 @@ public:
     // Runs frames until the script is done (or failed). Returns false when it failed.
     bool RunScript(int frameLimit = 600);
     const std::string& Failed() const { return failure_; }
-    // Message boxes whose caption is here are answered with "OK" unless the next window the
-    // script waits for is this one; once that wait is over, the box is answered too.
+    // Message boxes whose caption is here are answered with "OK" by the harness, except one
+    // that a pending WaitForWindow is for: the script gets that one, and once its wait is over
+    // (the steps after it may read what the box said from the history), the harness answers
+    // it as well.
     std::set<std::string> AutoOk{"Informace", "Varování", "Chyba"};
 
     void Frames(int count);
@@ -62,6 +74,7 @@ private:
     void BeforeFrame();
     void ToWindow(int& x, int& y);
     bool TryAutoOk();
+    void Fail(const std::string& why);
 
     struct PendingStep {
         Step step;
@@ -70,12 +83,17 @@ private:
     std::deque<PendingStep> steps_;
     std::string failure_;
     int stalledFrames_ = 0;
-    bool scriptRunning_ = false;
     bool quitNextFrame_ = false;
     bool inStep_ = false;
-    int frameLimit_ = 4000;
+    int frameLimit_ = 2000;
+    // The box being answered: which showing of a window, how far the click is, how often tried.
+    uint64_t autoOkShowing_ = 0;
     int autoOkPhase_ = 0;
+    int autoOkFramesOnTop_ = 0;
+    int autoOkTries_ = 0;
     SDL_Rect autoOkRect_{};
+    uint64_t claimedShowing_ = 0;  // the last box a WaitForWindow was for
+    int boxesSinceStep_ = 0;
 };
 
 }  // namespace skyring::uitest
