@@ -23,6 +23,12 @@ int MinimapStep(int mapSide, int pictureSide) {
     return std::max(1, step);
 }
 
+int MinimapZoom(const GameWorld& world) {
+    const int columns = world.MapSizeY / MinimapStep(world.MapSizeY, 120) + 1;
+    const int rows = world.MapSizeX / MinimapStep(world.MapSizeX, 120) + 1;
+    return std::max(1, 120 / std::max({columns, rows, 1}));
+}
+
 Minimap::Minimap() { surface_ = SDL_CreateRGBSurfaceWithFormat(0, 120, 120, 32, SurfaceFormat); }
 
 Minimap::~Minimap() {
@@ -43,6 +49,7 @@ void Minimap::Redraw(const GameWorld& world, const GameAssets& assets, int width
             terrainColour[t] = SDL_MapRGB(surface_->format, c.r, c.g, c.b);
     }
     Uint32 black = SDL_MapRGB(surface_->format, 0, 0, 0);
+    const int zoom = width == 120 && height == 120 ? MinimapZoom(world) : 1;
     for (int x = 0; x <= world.MapSizeX; x += sx) {
         if (x % sx != 0) continue;
         for (int y = 0; y <= world.MapSizeY; y += sy) {
@@ -51,10 +58,10 @@ void Minimap::Redraw(const GameWorld& world, const GameAssets& assets, int width
             Uint32 colour = square.Visibility == 0 ? black
                             : square.Terrain < terrainColour.size() ? terrainColour[square.Terrain]
                                                                     : black;
-            PutPixel(surface_, y / sy, (world.MapSizeX - x) / sx, colour);
+            PutSquare(y / sy, (world.MapSizeX - x) / sx, zoom, colour);
         }
     }
-    DrawCities(world, assets, sx, sy);
+    DrawCities(world, assets, sx, sy, zoom);
     dirty_ = true;
 }
 
@@ -63,6 +70,7 @@ void Minimap::RedrawPollution(const GameWorld& world, const GameAssets& assets) 
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, PanelColour.r, PanelColour.g, PanelColour.b));
     int sx = MinimapStep(world.MapSizeX, 120);
     int sy = MinimapStep(world.MapSizeY, 120);
+    const int zoom = MinimapZoom(world);
     for (int x = 0; x <= world.MapSizeX; x += sx)
         for (int y = 0; y <= world.MapSizeY; y += sy) {
             if (!world.OnMap(x, y)) continue;
@@ -74,13 +82,22 @@ void Minimap::RedrawPollution(const GameWorld& world, const GameAssets& assets) 
                 int grey = 255 - std::min(255, square.Pollution / 255);
                 colour = SDL_MapRGB(surface_->format, Uint8(grey), Uint8(grey), Uint8(grey));
             }
-            PutPixel(surface_, y / sy, (world.MapSizeX - x) / sx, colour);
+            PutSquare(y / sy, (world.MapSizeX - x) / sx, zoom, colour);
         }
-    DrawCities(world, assets, sx, sy);
+    DrawCities(world, assets, sx, sy, zoom);
     dirty_ = true;
 }
 
-void Minimap::DrawCities(const GameWorld& world, const GameAssets& assets, int sx, int sy) {
+void Minimap::PutSquare(int px, int py, int zoom, Uint32 colour) {
+    if (zoom == 1) {
+        PutPixel(surface_, px, py, colour);
+        return;
+    }
+    SDL_Rect block{px * zoom, py * zoom, zoom, zoom};
+    SDL_FillRect(surface_, &block, colour);
+}
+
+void Minimap::DrawCities(const GameWorld& world, const GameAssets& assets, int sx, int sy, int zoom) {
     for (int c = 1; c < int(world.Cities.size()); ++c) {
         const mesto& city = world.Cities[c];
         if (!world.OnMap(city.X, city.Y)) continue;
@@ -92,7 +109,9 @@ void Minimap::DrawCities(const GameWorld& world, const GameAssets& assets, int s
         }
         int px = city.Y / sy;
         int py = (world.MapSizeX - city.X) / sx;
-        SDL_Rect box{px - 4, py - 4, 5, 5};
+        // The mark stands above and left of its square; on a zoomed map, on the square's block.
+        SDL_Rect box = zoom == 1 ? SDL_Rect{px - 4, py - 4, 5, 5}
+                                 : SDL_Rect{px * zoom + zoom / 2 - 2, py * zoom + zoom / 2 - 2, 5, 5};
         SDL_FillRect(surface_, &box, SDL_MapRGB(surface_->format, colour.r, colour.g, colour.b));
     }
 }
@@ -113,8 +132,9 @@ bool Minimap::SquareAt(const GameWorld& world, int px, int py, int& mapX, int& m
     if (px < 0 || py < 0 || px >= 120 || py >= 120 || world.MapSizeX <= 0) return false;
     int sx = MinimapStep(world.MapSizeX, 120);
     int sy = MinimapStep(world.MapSizeY, 120);
-    mapY = std::clamp(px * sy, 1, world.MapSizeY);
-    mapX = std::clamp(world.MapSizeX - py * sx, 1, world.MapSizeX);
+    const int zoom = MinimapZoom(world);
+    mapY = std::clamp(px / zoom * sy, 1, world.MapSizeY);
+    mapX = std::clamp(world.MapSizeX - py / zoom * sx, 1, world.MapSizeX);
     return true;
 }
 

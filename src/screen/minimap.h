@@ -2,7 +2,9 @@
 //
 // Orientation: square (x, y) is drawn at pixel (y / sy, (MapSizeX - x) / sx), which turns the
 // map as the diamond view shows it (x grows up, y grows right). A click reverses exactly that
-// mapping, so the square under the cursor is the one the view centres on.
+// mapping, so the square under the cursor is the one the view centres on. A map smaller than
+// the picture is drawn in blocks of MinimapZoom pixels per square, so that it fills the box
+// instead of a corner of it.
 #pragma once
 
 #include <SDL.h>
@@ -32,7 +34,8 @@ public:
     static void CentreOn(GameWorld& world, int mapX, int mapY);
 
 private:
-    void DrawCities(const GameWorld& world, const GameAssets& assets, int sx, int sy);
+    void DrawCities(const GameWorld& world, const GameAssets& assets, int sx, int sy, int zoom);
+    void PutSquare(int px, int py, int zoom, Uint32 colour);
 
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -41,5 +44,8 @@ private:
 
 // The sampling step of the overview maps for a map side and a picture side.
 int MinimapStep(int mapSide, int pictureSide);
+// Pixels per sampled square on the 120 x 120 picture: more than 1 only for maps smaller
+// than the picture.
+int MinimapZoom(const GameWorld& world);
 
 }  // namespace skyring::screen

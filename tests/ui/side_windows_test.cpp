@@ -111,7 +111,8 @@ TEST(PollutionMap, AFullyPollutedSeenSquareIsBlackAndACleanOneWhite) {
         SDL_Surface* map = Top<TForm11>(ui)->MapSurface();
         ASSERT_NE(map, nullptr);
         auto grey = [&](int px, int py) {
-            Uint32 pixel = static_cast<Uint32*>(map->pixels)[((world.MapSizeX - px) / sx) * (map->pitch / 4) + py / sy];
+            const int zoom = screen::MinimapZoom(world);
+            Uint32 pixel = static_cast<Uint32*>(map->pixels)[((world.MapSizeX - px) / sx) * zoom * (map->pitch / 4) + py / sy * zoom];
             Uint8 r, g, b;
             SDL_GetRGB(pixel, map->format, &r, &g, &b);
             return std::tuple{int(r), int(g), int(b)};
@@ -176,6 +177,38 @@ TEST(InformationWindow, EveryAnnouncementWaitsForItsOkAndPictureZeroShowsOnlyTex
     ResumeAutoOk(ui);
     WaitForMap(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+}
+
+}  // namespace
+}  // namespace skyring::uitest
+
+namespace skyring::uitest {
+namespace {
+
+// A map smaller than the side panel's overview fills it in blocks; a click on a block centres
+// the view on the square drawn there.
+TEST(Minimap, ASmallMapFillsTheBoxAndAClickCentresOnTheSquareDrawnThere) {
+    UiHarness ui;
+    StartSmallGame(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    GameWorld& world = ui.World;
+    const int zoom = screen::MinimapZoom(world);
+    ASSERT_EQ(zoom, 2) << "a 40 x 30 map in 120 x 120 pixels";
+    const jednotka& unit = world.Units[world.CurrentUnit];
+    const int sx = screen::MinimapStep(world.MapSizeX, 120), sy = screen::MinimapStep(world.MapSizeY, 120);
+    const int px = unit.Y / sy * zoom + 1, py = (world.MapSizeX - unit.X) / sx * zoom + 1;
+    // The unit's square is seen: its block has the colour of its terrain, not the panel's.
+    SDL_Surface* picture = ui.Form->GetMinimap().Surface();
+    Uint8 r, g, b;
+    SDL_GetRGB(static_cast<Uint32*>(picture->pixels)[py * (picture->pitch / 4) + px], picture->format, &r, &g, &b);
+    EXPECT_NE(std::make_tuple(int(r), int(g), int(b)), std::make_tuple(40, 35, 28));
+    world.ViewOriginX = world.ViewOriginY = 0;
+    ui.ClickAt(ui.Form->MinimapX() + px, ui.Form->MinimapY() + py);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    GameWorld centred = GameWorld{};
+    screen::Minimap::CentreOn(centred, unit.X, unit.Y);
+    EXPECT_EQ(world.ViewOriginX, centred.ViewOriginX);
+    EXPECT_EQ(world.ViewOriginY, centred.ViewOriginY);
 }
 
 }  // namespace
