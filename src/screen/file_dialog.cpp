@@ -14,6 +14,20 @@ namespace skyring::screen {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Files the game keeps beside its saved games that are never one: the settings (a saved game
+// written over them would spoil the next start) and the log dump.
+const char* const GameOwnFiles[] = {"nastaveni.vlk", "LOG.txt"};
+
+bool IsGameOwnFile(const fs::path& path) {
+    const std::string name = path.filename().string();
+    if (path.extension() == ".tmp") return true;  // a save being written right now
+    return std::any_of(std::begin(GameOwnFiles), std::end(GameOwnFiles), [&](const char* own) { return name == own; });
+}
+
+}  // namespace
+
 FileDialog::FileDialog(Mode mode, std::string folder, std::vector<std::string> first)
     : ModalWindow(mode == Mode::Open ? "Nahrát hru" : "Uložit hru"), mode_(mode), folder_(std::move(folder)),
       first_(std::move(first)) {
@@ -24,7 +38,7 @@ void FileDialog::Refresh() {
     files_.clear();
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder_, error)) {
-        if (!entry.is_regular_file(error)) continue;
+        if (!entry.is_regular_file(error) || IsGameOwnFile(entry.path())) continue;
         files_.push_back(entry.path().filename().string());
     }
     std::sort(files_.begin(), files_.end());
@@ -98,6 +112,10 @@ void FileDialog::Accept(Screen& screen) {
             return;
         }
     } else {
+        if (IsGameOwnFile(path)) {
+            problem_ = "\"" + name + "\" je soubor hry, ne uložená hra. Zvolte jiný název.";
+            return;
+        }
         if (fs::is_directory(path, error)) {
             problem_ = "\"" + name + "\" je složka, ne soubor.";
             return;

@@ -164,6 +164,30 @@ TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {
     EXPECT_TRUE(ui.Form->Ui().HistoryContains("rozbita.sav"));
 }
 
+TEST(GameFlow, TheSettingsFileIsNeitherListedNorOverwrittenByTheSaveDialog) {
+    UiHarness ui;
+    StartSmallGame(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    // The dialogs list the folder that also holds the settings file.
+    ASSERT_TRUE(std::filesystem::exists(ui.Folder / "nastaveni.vlk"));
+    const auto settingsSize = std::filesystem::file_size(ui.Folder / "nastaveni.vlk");
+    ui.ClickItem("Menu");
+    ui.ClickItem("Save game");
+    ui.WaitForWindow("Uložit hru");
+    ui.Do([&] {
+        SDL_Rect r;
+        EXPECT_FALSE(ui.Window.ItemRect("soubor:nastaveni.vlk", r));
+        dynamic_cast<screen::FileDialog*>(ui.Window.TopModal())->SetName("nastaveni.vlk");
+    });
+    ui.ClickItem("Uložit");
+    ui.Then([] { return true; }, "a frame");
+    ui.Do([&] { EXPECT_NE(dynamic_cast<screen::FileDialog*>(ui.Window.TopModal()), nullptr) << "the dialog stays open"; });
+    ui.ClickItem("Storno");
+    ui.Then([&] { return !ui.Window.ModalOpen(); }, "back on the map");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_EQ(std::filesystem::file_size(ui.Folder / "nastaveni.vlk"), settingsSize);
+}
+
 TEST(GameFlow, CancelledNewGameLeavesTheRunningGameAlone) {
     UiHarness ui;
     StartSmallGame(ui);
