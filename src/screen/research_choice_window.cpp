@@ -34,9 +34,12 @@ void TNewScience::Draw(Screen& screen) {
         ImGui::SetCursorPosX(ImGui::GetCursorPosX() + 28);
         ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(250, 250, 245, 255));
         ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(20, 20, 20, 255));
+        // A box one line high: the padding must fit inside it, or the text's lower half is cut.
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(4, 3));
         ImGui::BeginChild("##edit", ImVec2(440, ImGui::GetTextLineHeight() + 6), true, ImGuiWindowFlags_NoScrollbar);
         ImGui::TextUnformatted(text_.LevelNames[field].c_str());
         ImGui::EndChild();
+        ImGui::PopStyleVar();
         ImGui::PopStyleColor(2);
         ImGui::PopID();
     }
