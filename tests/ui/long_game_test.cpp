@@ -1,8 +1,11 @@
 // Twenty months played as a new player plays them: walk the builders, found cities, end the
-// month from the menu, and look at the map at the end.
+// month from the menu, be attacked by a computer player's soldier halfway and fight it out in
+// the combat window, and look at the map at the end.
 #include <gtest/gtest.h>
 
+#include "ai/unit_orders.h"
 #include "play/map_commands.h"
+#include "screen/combat_window.h"
 #include "screen/new_map_window.h"
 #include "ui/ui_harness.h"
 
@@ -22,6 +25,60 @@ char FreeStep(GameWorld& world) {
         if (!foreign) return key;
     }
     return 0;
+}
+
+// A soldier type that walks where `unit` walks; 0 when the rules have none.
+int SoldierLike(const GameWorld& world, const jednotka& unit) {
+    const jednotkainfo& base = world.TypeOf(unit);
+    for (int t = 1; t < int(world.Rules.UnitTypes.size()); ++t) {
+        const jednotkainfo& type = world.Rules.UnitTypes[t];
+        bool sameClass = true;
+        for (int code : {3, 4, 5, 7}) sameClass &= type.HasSpecial(uint8_t(code)) == base.HasSpecial(uint8_t(code));
+        if (type.Attack > 0 && sameClass && !type.HasSpecial(SpecialNuclearBomb) && !type.HasSpecial(SpecialBuilder)) return t;
+    }
+    return 0;
+}
+
+// A computer player's soldier steps up to a unit of player 1 and attacks it: the combat window
+// opens, cannot be escaped, and "Útok" fights it out; "OK" closes it.
+void ComputerAttack(UiHarness& ui) {
+    GameWorld& world = ui.World;
+    int victim = 0;
+    for (size_t u = 1; u < world.Units.size() && !victim; ++u)
+        if (world.Units[u].IsLive() && world.Units[u].Owner == 1) victim = int(u);
+    ASSERT_GT(victim, 0);
+    const int soldier = SoldierLike(world, world.Units[victim]);
+    ASSERT_GT(soldier, 0);
+    // It comes from a free neighbouring square.
+    const int vx = world.Units[victim].X, vy = world.Units[victim].Y;
+    int enemy = 0;
+    for (char key : std::string("qweadyxc")) {
+        const MapKey k = MapKeyFor(key);
+        const int x = vx + k.Dx, y = vy + k.Dy;
+        if (!world.OnMap(x, y) || world.Map[x][y].Building == BuildingCity) continue;
+        bool occupied = false;
+        for (uint32_t u : world.Map[x][y].UnitsHere) occupied |= u && u < world.Units.size() && world.Units[u].IsLive();
+        if (occupied) continue;
+        if (!CanEnterSquare(world, soldier, x, y, 2)) continue;
+        enemy = CreateUnit(world, x, y, 0, uint16_t(soldier), 2);
+        if (CanEnterSquare(world, enemy, vx, vy, 1)) break;
+        KillUnit(world, enemy);
+        enemy = 0;
+    }
+    ASSERT_GT(enemy, 0);
+    ui.Do([&ui, &world, enemy, victim] { ui.Window.Defer([&world, enemy, victim] { ComputerFight(world, enemy, victim); }); });
+    ui.WaitForWindow("Souboj");
+    ui.Do([&ui] { EXPECT_TRUE(dynamic_cast<screen::TForm2*>(ui.Window.TopModal())->ComputerAttack()); });
+    ui.ClickItem("Útok");
+    ui.Then([&ui] {
+        auto* fight = dynamic_cast<screen::TForm2*>(ui.Window.TopModal());
+        return fight && fight->Ended();
+    }, "the fight's end");
+    ui.Then([] { return true; }, "a frame");
+    ui.ClickItem("OK");
+    ui.Then([&ui] { return !ui.Window.ModalOpen(); }, "back on the map");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_NE(world.Units[enemy].IsLive(), world.Units[victim].IsLive()) << "exactly one of them fell";
 }
 
 TEST(LongGame, TwentyMonthsOfWalkingFoundingAndEndingTurns) {
@@ -59,6 +116,7 @@ TEST(LongGame, TwentyMonthsOfWalkingFoundingAndEndingTurns) {
             ui.TypeText(key ? std::string(1, key) : std::string(" "));
             ASSERT_TRUE(ui.RunScript()) << ui.Failed();
         }
+        if (month == 10) ComputerAttack(ui);
         ui.ClickItem("Konec kola");
         ASSERT_TRUE(ui.RunScript(3000)) << ui.Failed() << " in month " << month;
         ASSERT_EQ(world.MonthCounter, month + 1);
