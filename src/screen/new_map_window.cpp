@@ -100,8 +100,12 @@ void TForm3::DrawComputers(Screen& screen) {
     if (NumberField(screen, " Rasa číslo : ", "##pcrace", s_.ComputerRaceTyped)) CommitComputerRace(s_.ComputerRaceTyped);
     ImGui::SameLine();
     ImGui::TextColored(ImVec4(0.7f, 0.85f, 1, 1), "%s", s_.ComputerRaceCaption.c_str());
+    // The longest caption of the pane breaks into two lines, so that its field stands in the
+    // column of the others.
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 320.0f);
     ImGui::TextUnformatted(" Technologické zaměření (číslo technologického oboru) : ");
-    ImGui::SameLine();
+    ImGui::PopTextWrapPos();
+    ImGui::SameLine(330.0f);
     ImGui::SetNextItemWidth(110);
     ImGui::InputScalar("##tech", ImGuiDataType_S64, &techTyped_, nullptr, nullptr, "%lld");
     buffer.TechFocus = LowByte(techTyped_);
