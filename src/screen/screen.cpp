@@ -1,6 +1,7 @@
 // The window, the ImGui frame and the modal loop. See screen.h.
 #include "screen/screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -142,7 +143,7 @@ void Screen::WaitForWork() {
     // Between timer ticks the program sleeps in the event queue; with the timer off (a modal
     // window, the title screen, render-on-change) it wakes for input, and now and then for
     // ImGui's own animations.
-    if (options_.NoWait) return;
+    if (options_.NoWait || !heldKeyUps_.empty()) return;
     int timeout = 100;
     if (timerEnabled_ && modalStack_.empty()) {
         uint64_t now = Now();
@@ -185,8 +186,24 @@ void Screen::RunFrame() {
     ImGui::SetCurrentContext(context_);
     ++frameNumber_;
     if (BeforeFrame) BeforeFrame(*this);
+    // Why: ImGui reads a key's state once a frame, so a key pressed and released between two
+    // frames (a quick tap while a frame is slow, or a tool typing) would never be seen down;
+    // "OK" of a box would miss its Enter. Such a release waits for the next frame.
+    std::vector<SDL_Event> held;
+    held.swap(heldKeyUps_);
+    for (const SDL_Event& e : held) HandleEvent(e);
+    std::vector<SDL_Scancode> pressed;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event);
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_KEYDOWN) {
+            pressed.push_back(event.key.keysym.scancode);
+        } else if (event.type == SDL_KEYUP &&
+                   std::find(pressed.begin(), pressed.end(), event.key.keysym.scancode) != pressed.end()) {
+            heldKeyUps_.push_back(event);
+            continue;
+        }
+        HandleEvent(event);
+    }
     if (quitting_) {
         NotifyQuit();
         return;

@@ -170,6 +170,7 @@ private:
     int mouseY_ = -1;
     bool mouseDown_[6]{};
     bool mousePressedLatch_[6]{};
+    std::vector<SDL_Event> heldKeyUps_;  // releases of keys pressed in the same frame
 
     std::map<std::string, SDL_Rect> itemRects_;
     std::map<std::string, SDL_Rect> lastItemRects_;

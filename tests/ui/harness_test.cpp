@@ -73,3 +73,24 @@ TEST(UiHarness, AScriptThatEndsWithAWindowOpenFails) {
 
 }  // namespace
 }  // namespace skyring::uitest
+
+namespace skyring::uitest {
+namespace {
+
+// A key pressed and released between two frames (a quick tap on a slow frame) still counts:
+// Enter closes a message box.
+TEST(Keys, AnEnterTapWithinOneFrameClosesAMessageBox) {
+    UiHarness ui;
+    ui.AutoOk.clear();
+    ui.Do([&] { ui.Window.Defer([&] { ui.World.UI().Message("Stiskněte Enter."); }); });
+    ui.WaitForWindow("Informace");
+    ui.Do([&] {
+        ui.PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, true);
+        ui.PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, false);
+    });
+    ui.Then([&] { return !ui.Window.ModalOpen(); }, "the box closed");
+    ASSERT_TRUE(ui.RunScript(20)) << ui.Failed();
+}
+
+}  // namespace
+}  // namespace skyring::uitest
