@@ -285,6 +285,13 @@ void Screen::DrawModalLevel(size_t level) {
         if (level + 1 < modalStack_.size()) DrawModalLevel(level + 1);
         ImGui::EndPopup();
     }
+    // Escape is the close box of the window on top, as a player expects of a dialog; a window
+    // without a close box (a computer player's attack) ignores it, and a text field being
+    // edited keeps it.
+    const bool onTop = level + 1 == modalStack_.size();
+    if (open && onTop && window->HasCloseBox() && !window->Closed() && !ImGui::GetIO().WantTextInput &&
+        ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+        open = false;
     if (!open) {
         Defer([this, window] { window->OnCloseBox(*this); });
     }

@@ -309,6 +309,17 @@ TEST(SquareWindow, BuilderButtonsRefuseWithoutABuilderAndABareSquareHasNoOwner) 
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
 }
 
+TEST(SquareWindow, EscapeClosesItAsItsCloseBoxDoes) {
+    UiHarness ui;
+    StartSmallGame(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    ASSERT_GT(FoundCityWithFirstBuilder(ui), 0);
+    OpenSquareWindowWithEnter(ui);
+    ui.PressKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    WaitForMap(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+}
+
 TEST(SquareWindow, QuickBuildingWithItsSwitchBuildsAtOnceForFree) {
     UiHarness ui([](Settings& s) { s.Switches[SwitchQuickBuild] = 1; });
     StartSmallGame(ui);

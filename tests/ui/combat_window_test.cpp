@@ -164,6 +164,9 @@ TEST(CombatWindow, AComputerAttackCannotBeEscapedAndOkBeforeTheEndLetsItRunOn) {
         EXPECT_FALSE(fight->Closed());
     });
     Picture(ui, "combat_computer");
+    // Escape, the close box of other windows, does not end it either.
+    ui.PressKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    ui.Do([&] { EXPECT_NE(Top<TForm2>(ui), nullptr) << "the fight is still on screen"; });
     ui.ClickItem("Útok");
     ui.Then([&] { return Top<TForm2>(ui) && Top<TForm2>(ui)->Shown().OkVisible; }, "the first round");
     ui.ClickItem("OK");
