@@ -2,7 +2,9 @@
 // order and line layouts, and rewriting the special-building file as every start does.
 #include "world/rule_tables.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "world/text_file.h"
 
@@ -128,7 +130,9 @@ void ReadResearch(TextReader& f, RuleSet& rules) {
 }
 
 // Special buildings with a zero in either value are dropped from the file at every start;
-// the table in memory keeps them until the next start.
+// the table in memory keeps them until the next start. A file that already reads exactly as it
+// would be written is left untouched, so that several programs starting on one game folder at
+// once (the game, the tool, tests side by side) never race over its temporary file.
 void RewriteSpecialBuildings(const RuleSet& rules, const std::string& path) {
     TextWriter writer;
     for (size_t i = 1; i < rules.SpecialBuildings.size(); ++i) {
@@ -137,6 +141,10 @@ void RewriteSpecialBuildings(const RuleSet& rules, const std::string& path) {
         writer.Int(entry.SpecialBuilding);
         writer.Int(entry.SpecialValue);
     }
+    std::ifstream current(path, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(current)), std::istreambuf_iterator<char>());
+    if (current.good() || current.eof())
+        if (before == writer.Bytes()) return;
     writer.Commit(path);
 }
 

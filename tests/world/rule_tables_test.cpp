@@ -132,7 +132,9 @@ TEST_F(RuleFiles, SpecialBuildingsWithAZeroAreDroppedFromTheFileButKeptInMemory)
 }
 
 TEST_F(RuleFiles, AFolderThatCannotBeWrittenOnlyWarnsAboutTheRewrite) {
-    Write(SmallRuleSet());
+    auto files = SmallRuleSet();
+    files["specialbud.vlk"] = "12\n3\n0\n5\n";  // a zero pair: the file must be rewritten
+    Write(files);
     // Something in the way of the temporary file makes the rewrite fail.
     std::filesystem::create_directories(PathOf("specialbud.vlk.tmp") + "/x");
     const RuleLoadResult result = Load();
@@ -140,6 +142,18 @@ TEST_F(RuleFiles, AFolderThatCannotBeWrittenOnlyWarnsAboutTheRewrite) {
     EXPECT_NE(result.Warning.find(PathOf("specialbud.vlk")), std::string::npos) << result.Warning;
     EXPECT_EQ(rules.SpecialBuildings.size(), 3u);
     EXPECT_EQ(rules.TechLevels[8].size(), 3u) << "the files after it are read";
+}
+
+TEST_F(RuleFiles, AFileThatIsAlreadyCleanIsNotWrittenAgain) {
+    auto files = SmallRuleSet();
+    files["specialbud.vlk"] = "12\r\n3\r\n9\r\n9\r\n";
+    Write(files);
+    // Nothing is written, so even a blocked temporary file gives no warning.
+    std::filesystem::create_directories(PathOf("specialbud.vlk.tmp") + "/x");
+    const RuleLoadResult result = Load();
+    EXPECT_TRUE(result.Complete) << result.Error;
+    EXPECT_EQ(result.Warning, "");
+    EXPECT_EQ(folder.Read("Data/Game data/specialbud.vlk"), "12\r\n3\r\n9\r\n9\r\n");
 }
 
 TEST_F(RuleFiles, TrailingEmptyLineStartsOneMoreEmptyEntry) {
