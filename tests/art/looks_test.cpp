@@ -238,7 +238,7 @@ TEST(RuleNames, ReadFromTheRuleFilesWithAccentsFolded) {
 // rules fix (builder 14, raiders 184) get the looks their roles need.
 TEST(UnitLooks, TheGamesOwnRuleSetHasEveryClass) {
     const std::string folder = "game/Data/Game data";
-    if (!std::filesystem::exists(folder + "/jednotky.vlk")) GTEST_SKIP() << "no rule set in " << folder;
+    ASSERT_TRUE(std::filesystem::exists(folder + "/jednotky.vlk")) << "no rule set in " << folder;
     art::RuleNames r = art::ReadRuleNames(folder);
     ASSERT_GE(r.Units.size(), 185u);
     std::map<art::UnitClass, int> count;
