@@ -5,37 +5,17 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 
 #include "persist/saved_game.h"
 #include "world/rule_files_fixture.h"
 #include "world/rule_tables.h"
+#include "cli/run_tool.h"
 #include "world/temp_folder.h"
 
 using namespace skyring;
 using namespace skyring::testing;
 
 namespace {
-
-std::string Tool() { return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "skyring-cli").string(); }
-
-struct ToolRun {
-    int status = -1;
-    std::string output;
-};
-
-ToolRun RunTool(const std::string& arguments) {
-    ToolRun result;
-    const std::string command = "'" + Tool() + "' " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, got);
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 // The small rule set on disk: unit type 1 is a builder that walks on terrain 1, where fields
 // (and no cities) may be laid.
@@ -68,7 +48,7 @@ protected:
 };
 
 TEST_F(KeysCommand, TypedKeysMoveAndBuildAndTheGameIsSaved) {
-    ASSERT_TRUE(std::filesystem::exists(Tool())) << Tool();
+    ASSERT_TRUE(std::filesystem::exists(ToolPath())) << ToolPath();
     const int moves = world.Units[unit].Moves;
     const ToolRun run = RunTool("keys " + Common() + " --keys 'dpbX'");
     ASSERT_EQ(run.status, 0) << run.output;

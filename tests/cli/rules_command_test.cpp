@@ -4,37 +4,15 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "world/rule_files_fixture.h"
+#include "cli/run_tool.h"
 #include "world/temp_folder.h"
 
 using namespace skyring::testing;
 
 namespace {
-
-std::string ToolPath() {
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "skyring-cli").string();
-}
-
-struct RunResult {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
-
-RunResult RunTool(const std::string& arguments) {
-    RunResult result;
-    const std::string command = "'" + ToolPath() + "' " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, got);
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 void WriteRuleSet(const TempFolder& folder, const std::map<std::string, std::string>& files) {
     for (const auto& [name, bytes] : files) folder.Write("Data/Game data/" + name, bytes);
@@ -48,7 +26,7 @@ TEST(RulesCommand, PrintsTheSizeOfEveryTable) {
     auto files = SmallRuleSet();
     files["specialbud.vlk"] = Lines({"12", "3", "0", "5"});
     WriteRuleSet(folder, files);
-    const RunResult run = RunTool("rules --root '" + folder.Path().string() + "'");
+    const ToolRun run = RunTool("rules --root '" + folder.Path().string() + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output,
               "UnitTypes 2\nBuildingNames 2\nBuildingPrices 2\nBuildingSites 2\nSpecialBuildings 2\n"
@@ -64,7 +42,7 @@ TEST(RulesCommand, ABadRuleFileExitsWithFileLineAndReason) {
     auto files = SmallRuleSet();
     files["povrch.vlk"] = Lines({"Pláň", "0", "lots"});
     WriteRuleSet(folder, files);
-    const RunResult run = RunTool("rules --root '" + folder.Path().string() + "'");
+    const ToolRun run = RunTool("rules --root '" + folder.Path().string() + "'");
     EXPECT_EQ(run.status, 1);
     const std::string expected = folder.Path().string() +
                                  "/Data/Game data/povrch.vlk, line 3: expected a whole number for "
@@ -73,7 +51,7 @@ TEST(RulesCommand, ABadRuleFileExitsWithFileLineAndReason) {
     EXPECT_EQ(run.output.find("usage"), std::string::npos) << run.output;
 
     TempFolder empty;
-    const RunResult missing = RunTool("rules --root '" + empty.Path().string() + "'");
+    const ToolRun missing = RunTool("rules --root '" + empty.Path().string() + "'");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("jednotky.vlk: File not found"), std::string::npos) << missing.output;
 }
