@@ -211,18 +211,37 @@ std::string Found(std::string_view token) {
 }
 }  // namespace
 
-int64_t TextReader::ReadInt(std::string_view what) {
+std::string_view TextReader::NextToken(std::string_view expected, std::string_view what) {
     const char* data = bytes_.data();
     const size_t size = bytes_.size();
     while (pos_ < size && IsBlank(data[pos_])) {
         if (data[pos_] == '\n') ++line_;
         ++pos_;
     }
-    if (pos_ >= size) Fail("expected a whole number for " + std::string(what) + ", found the end of the file");
+    if (pos_ >= size)
+        Fail("expected " + std::string(expected) + " for " + std::string(what) + ", found the end of the file");
     valueLine_ = line_;
     size_t end = pos_;
     while (end < size && !IsBlank(data[end])) ++end;
-    const std::string_view token(data + pos_, end - pos_);
+    return std::string_view(data + pos_, end - pos_);
+}
+
+void TextReader::FinishLine(std::string_view token) {
+    const char* data = bytes_.data();
+    const size_t size = bytes_.size();
+    pos_ = size_t(token.data() - data) + token.size();
+    // The rest of the line is not part of the value.
+    const void* lineEnd = std::memchr(data + pos_, '\n', size - pos_);
+    if (lineEnd) {
+        pos_ = size_t(static_cast<const char*>(lineEnd) - data) + 1;
+        ++line_;
+    } else {
+        pos_ = size;
+    }
+}
+
+int64_t TextReader::ReadInt(std::string_view what) {
+    const std::string_view token = NextToken("a whole number", what);
 
     // Parse by hand: an optional sign and decimal digits, nothing else, within 64 bits.
     size_t i = 0;
@@ -243,31 +262,13 @@ int64_t TextReader::ReadInt(std::string_view what) {
             Fail("the number " + Found(token) + " for " + std::string(what) + " is out of range");
         value = value * 10 + digit;
     }
-    pos_ = end;
-    // The rest of the line is not part of the value.
-    const void* lineEnd = std::memchr(data + pos_, '\n', size - pos_);
-    if (lineEnd) {
-        pos_ = size_t(static_cast<const char*>(lineEnd) - data) + 1;
-        ++line_;
-    } else {
-        pos_ = size;
-    }
+    FinishLine(token);
     if (negative) return value == uint64_t(INT64_MAX) + 1 ? INT64_MIN : -int64_t(value);
     return int64_t(value);
 }
 
 long double TextReader::ReadReal(std::string_view what) {
-    const char* data = bytes_.data();
-    const size_t size = bytes_.size();
-    while (pos_ < size && IsBlank(data[pos_])) {
-        if (data[pos_] == '\n') ++line_;
-        ++pos_;
-    }
-    if (pos_ >= size) Fail("expected a number for " + std::string(what) + ", found the end of the file");
-    valueLine_ = line_;
-    size_t end = pos_;
-    while (end < size && !IsBlank(data[end])) ++end;
-    const std::string_view token(data + pos_, end - pos_);
+    const std::string_view token = NextToken("a number", what);
 
     // strtold needs a terminated string; a real is short, anything longer is not one.
     char buffer[96];
@@ -285,14 +286,7 @@ long double TextReader::ReadReal(std::string_view what) {
         Fail("expected a number for " + std::string(what) + ", found " + Found(token));
     if (errno == ERANGE && std::isinf(value))
         Fail("the number " + Found(token) + " for " + std::string(what) + " is out of range");
-    pos_ = end;
-    const void* lineEnd = std::memchr(data + pos_, '\n', size - pos_);
-    if (lineEnd) {
-        pos_ = size_t(static_cast<const char*>(lineEnd) - data) + 1;
-        ++line_;
-    } else {
-        pos_ = size;
-    }
+    FinishLine(token);
     return value;
 }
 

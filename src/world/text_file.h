@@ -54,6 +54,12 @@ public:
     [[noreturn]] void Fail(const std::string& message) const;
 
 private:
+    // Skips blanks and line breaks to the next value and returns it up to the next blank; the
+    // end of the file fails with "expected <expected> for <what>".
+    std::string_view NextToken(std::string_view expected, std::string_view what);
+    // Moves past the token and the rest of its line.
+    void FinishLine(std::string_view token);
+
     std::string fileName_;
     std::string bytes_;
     size_t pos_ = 0;
