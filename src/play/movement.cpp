@@ -89,7 +89,7 @@ void CheckCityCapture(GameWorld& world, int u) {
     NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
                      "Hráč : " + std::to_string(taker) + " dobyl město hráče : " + std::to_string(oldOwner) +
                          " na souřadnicích X: " + std::to_string(c.X) + " Y: " + std::to_string(c.Y),
-                     1);
+                     IllustrationCityTaken);
     c.Owner = taker;
     square.BuildingOwner = uint8_t(taker);
     for (int slot = 1; slot <= 13; ++slot) {

@@ -26,7 +26,7 @@ void InformationWindow::Draw(Screen& screen) {
     if (screen.Button("OK", ImVec2(90, 0)) || keyClose) Close();
     // Why: the announcement of a new level asks the player to look at research; the way there
     // is offered at once rather than leaving them to find the menu.
-    if (picture_ == ResearchIllustration && main_.World().InProgress()) {
+    if (picture_ == IllustrationNewResearch && main_.World().InProgress()) {
         ImGui::SameLine();
         if (screen.Button("Změnit cíl výzkumu")) {
             wantsResearch_ = true;
