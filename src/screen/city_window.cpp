@@ -1,7 +1,7 @@
 // The square and city window. See square_window.h.
 //
 // Index: [SECTION] opening and rebuilding, [SECTION] the square, [SECTION] the city and its
-// work area, [SECTION] production, [SECTION] registration.
+// work area, [SECTION] production, [SECTION] opening from outside.
 #include "screen/city_window.h"
 
 #include <algorithm>
@@ -10,7 +10,6 @@
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "screen/production_menu.h"
-#include "screen/window_hooks.h"
 #include "session/perform_action.h"
 #include "session/play_session.h"
 #include "turn/production.h"
@@ -399,7 +398,7 @@ void CityWindow::DrawQuickBuilding(Screen& screen, int city) {
     }
 }
 
-// ---- [SECTION] registration ------------------------------------------------------------------
+// ---- [SECTION] opening from outside ----------------------------------------------------------
 
 void OpenCityWindowOnScreen(MainWindow& mainWindow) {
     CityWindow window(mainWindow);
@@ -407,13 +406,8 @@ void OpenCityWindowOnScreen(MainWindow& mainWindow) {
     PerformAction(mainWindow.World(), Action(ActionKind::SquareClose));
 }
 
-namespace {
-const WindowRegistration registration([](WindowHooks& hooks) {
-    hooks.OpenCityWindow = OpenCityWindowOnScreen;
-    hooks.RefreshCityWindow = [](MainWindow&) {
-        if (openWindow) openWindow->Rebuild();
-    };
-});
-}  // namespace
+void RefreshOpenCityWindow() {
+    if (openWindow) openWindow->Rebuild();
+}
 
 }  // namespace skyring::screen

@@ -4,7 +4,6 @@
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "screen/research_choice_window.h"
-#include "screen/window_hooks.h"
 
 namespace skyring::screen {
 
@@ -41,8 +40,5 @@ void ShowInformationWindow(MainWindow& mainWindow, int picture, const std::strin
     if (window.WantsResearch()) OpenResearchChoice(mainWindow);
 }
 
-namespace {
-const WindowRegistration registration([](WindowHooks& hooks) { hooks.ShowInformation = ShowInformationWindow; });
-}  // namespace
 
 }  // namespace skyring::screen

@@ -14,7 +14,6 @@
 #include "screen/new_map_window.h"
 #include "screen/progress_window.h"
 #include "screen/settings_window.h"
-#include "screen/window_hooks.h"
 #include "session/autosave.h"
 #include "session/perform_action.h"
 #include "session/play_session.h"
@@ -237,9 +236,7 @@ void MainWindow::WakeMapTimer() {
 void MainWindow::RenderMapNow() {
     if (titleShown_) return;
     mapView_.RenderMap(world_, assets_, titleShown_);
-    if (Hooks().AfterMapCells) {
-        Hooks().AfterMapCells(*this);
-    } else if (world_.Combat.ExplosionActive) {
+    if (world_.Combat.ExplosionActive) {
         // The explosion frame over the map, then the step that advances it (and at the end
         // sets the bomb off).
         assets_.Explosion.Draw(world_.Combat.ExplosionFrame, mapView_.Surface(), 100, -100);
