@@ -92,6 +92,8 @@ struct GameWorld : GameState {
     // naming the file that failed (RulesFailure).
     bool RulesComplete = false;
     std::string RulesFailure;
+    // The city-name list (LoadCityNames in world/city_names.h); empty: "Město " + number.
+    std::vector<std::string> CityNames;
     UserInterface* Ui = &silent_;
     // Made by the computer players on first use and kept for the run, so that their searches
     // allocate nothing per call. Never part of a saved game.
