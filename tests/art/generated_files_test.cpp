@@ -115,7 +115,8 @@ TEST(GeneratedFiles, EveryFileTheGameLoadsIsWrittenWithItsSizeAndKey) {
     namespace n = art::names;
 
     // Every map picture: 128 x 64, with the magenta key in its corners (outside the diamond).
-    std::vector<std::string> map = {n::Gate, n::Fog, n::Highlight};
+    std::vector<std::string> map = {n::Gate, n::RememberedWash, n::Unexplored, n::Highlight};
+    for (int side = 1; side <= 4; ++side) map.push_back(n::WorldEdge(side));
     for (int k = 1; k <= 7; ++k) map.push_back(n::Terrain(k));
     for (int k = 1; k <= 6; ++k) map.push_back(n::Building(k));
     for (int k = 1; k <= 6; ++k) map.push_back(n::Unit(k));

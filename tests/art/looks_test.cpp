@@ -125,7 +125,7 @@ TEST(PlayerPictures, MarksLetTheTerrainShowAndTheFogIsAnEvenWash) {
     }
     // The fog: one colour, spread evenly over the whole diamond (no border, no flag): every
     // 8 x 8 block inside the diamond holds as many veil pixels as any other.
-    art::Image fog = art::PaintFog();
+    art::Image fog = art::PaintRememberedWash();
     std::set<std::array<uint8_t, 3>> colours;
     std::set<int> blockCounts;
     for (int by = 0; by < 64; by += 8)

@@ -35,10 +35,20 @@ UnitClass ClassifyUnit(int type, const UnitTypeInfo& u) {
     return UnitClass::Infantry;
 }
 
+UnitRole RoleOfUnit(const UnitTypeInfo& u) {
+    if (Contains(u.Name, {"pruzkum", "hlidk", "zved"})) return UnitRole::Scout;
+    if (u.Moves >= 2 && u.Attack + u.Defence <= 4) return UnitRole::Scout;
+    // A third more of one than of the other decides; balanced units are the line.
+    if (u.Defence * 3 >= u.Attack * 4 && u.Defence > u.Attack) return UnitRole::Defender;
+    if (u.Attack * 3 >= u.Defence * 4 && u.Attack > u.Defence) return UnitRole::Attacker;
+    return UnitRole::Line;
+}
+
 UnitLook LookOfUnit(int type, const RuleNames& rules) {
     UnitLook look;
     const UnitTypeInfo& u = rules.Units.at(size_t(type));
     look.Class = ClassifyUnit(type, u);
+    look.Role = RoleOfUnit(u);
     // Tier: the type's research level against the highest level of any type of its class.
     int level = std::max(u.ReqLevel1, u.ReqLevel2), top = 0;
     for (size_t t = 1; t < rules.Units.size(); ++t)

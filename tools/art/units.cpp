@@ -8,7 +8,7 @@ namespace art {
 
 namespace {
 
-constexpr float X = TileW / 2.0f, Ground = 47;
+constexpr float X = UnitGroundX, Ground = UnitGroundY;
 
 // Uniform and paint colours per tier: from field brown to dark blue-grey armour.
 Colour TierColour(UnitClass cls, int tier) {
@@ -24,10 +24,18 @@ Colour TierColour(UnitClass cls, int tier) {
     }
 }
 
-// Tier marks: gold chevrons stacked beside the unit, one per tier.
-void Chevrons(Canvas& c, int tier) {
+// Each type of a class and tier gets its own shade of the paint, so no two types look alike.
+Colour TypeShade(Colour base, uint32_t seed) {
+    static const Colour tints[] = {Rgb(96, 104, 56), Rgb(176, 156, 110), Rgb(70, 84, 104), Rgb(130, 80, 60)};
+    return Mix(base, tints[Hash(seed, 7) % 4], 0.2f + 0.25f * HashUnit(seed, 8));
+}
+
+// Tier marks: gold chevrons stacked against the left side of the unit's figure (`at`, the box
+// of what was drawn), one per tier, so they stay with the unit instead of a corner of the square.
+void Chevrons(Canvas& c, int tier, const Box& at) {
+    const float left = std::max(7.0f, float(at.left) - 6.0f), top = std::clamp(float(at.top) + 3.0f, 4.0f, 40.0f);
     for (int k = 0; k < tier; ++k) {
-        float x = 22, y = 10 + k * 4.5f;
+        float x = left, y = top + k * 4.5f;
         c.Line(x - 5, y - 3, x, y, 3.2f, Rgb(70, 50, 10));
         c.Line(x, y, x + 5, y - 3, 3.2f, Rgb(70, 50, 10));
         c.Line(x - 4.5f, y - 2.7f, x, y, 1.6f, Rgb(255, 214, 80));
@@ -35,7 +43,8 @@ void Chevrons(Canvas& c, int tier) {
     }
 }
 
-void Soldier(Canvas& c, float x, float y, float s, Colour uniform, int tier, bool raider, uint32_t seed) {
+void Soldier(Canvas& c, float x, float y, float s, Colour uniform, int tier, bool raider, uint32_t seed,
+             UnitRole role = UnitRole::Line) {
     Dice d(seed);
     GroundShadow(c, x + 2, y, 6 * s, 2.4f * s, 0.35f);
     Colour skin = Rgb(226, 184, 150), boots = Rgb(50, 42, 36);
@@ -57,20 +66,62 @@ void Soldier(Canvas& c, float x, float y, float s, Colour uniform, int tier, boo
         c.Line(x - 3 * s, y - 12 * s, x - 7 * s, y - 6 * s, 1.0f * s, Rgb(200, 200, 210));  // blade
         return;
     }
+    if (role == UnitRole::Scout) {
+        // A wide-brimmed field hat, binoculars at the eyes and a pack: someone who looks, not
+        // someone who fights.
+        c.FillEllipse(x, y - 20 * s, 4.4f * s, 1.3f * s, Darken(uniform, 0.3f));
+        c.FillEllipse(x, y - 21 * s, 2.4f * s, 1.6f * s, Darken(uniform, 0.3f));
+        c.FillPolygon({{x - 4.4f * s, y - 19.6f * s}, {x - 1.4f * s, y - 19.6f * s}, {x - 1.4f * s, y - 17.4f * s}, {x - 4.4f * s, y - 17.4f * s}},
+                      Rgb(30, 30, 34));
+        c.Line(x - 1.5f * s, y - 16 * s, x - 3.4f * s, y - 18 * s, 1.0f * s, Lit(uniform));  // the arm holding them
+        c.FillEllipse(x + 3.6f * s, y - 12.5f * s, 2.2f * s, 3.4f * s, Darken(uniform, 0.45f));
+        return;
+    }
     // Helmet: cloth cap, steel helmet, then a full visor.
     Colour helmet = tier <= 1 ? Darken(uniform, 0.1f) : Darken(uniform, 0.25f);
     c.FillPolygon(Canvas::EllipsePolygon(x, y - 19.5f * s, 2.9f * s, 2.2f * s), helmet);
     if (tier >= 5) c.Line(x - 0.5f * s, y - 18.5f * s, x + 2.4f * s, y - 18.5f * s, 1.1f * s, Rgb(120, 230, 255));
-    // Rifle across the chest, longer and heavier with the tier.
     float len = 8 + tier * 1.2f;
-    c.Line(x - 4 * s, y - 9 * s, x + len * 0.6f * s, y - 17 * s, (1.0f + tier * 0.15f) * s, Rgb(44, 40, 36));
+    if (role == UnitRole::Attacker) {
+        // The rifle levelled forward with a bright bayonet: the charge.
+        c.Line(x + 3 * s, y - 13 * s, x - len * 0.9f * s, y - 11 * s, (1.1f + tier * 0.15f) * s, Rgb(44, 40, 36));
+        c.Line(x - len * 0.9f * s, y - 11 * s, x - (len * 0.9f + 4) * s, y - 10.8f * s, 0.9f * s, Rgb(230, 232, 240));
+    } else {
+        // Rifle across the chest, longer and heavier with the tier.
+        c.Line(x - 4 * s, y - 9 * s, x + len * 0.6f * s, y - 17 * s, (1.0f + tier * 0.15f) * s, Rgb(44, 40, 36));
+    }
+    if (role == UnitRole::Defender) {
+        // A shield before the body: a round wooden one first, a tall armoured one later.
+        Colour face = tier <= 2 ? Rgb(150, 104, 56) : Rgb(96, 104, 116);
+        if (tier <= 2) {
+            c.FillEllipse(x - 3 * s, y - 11 * s, 4.2f * s, 5 * s, Darken(face, 0.35f));
+            c.FillEllipse(x - 3 * s, y - 11 * s, 3.4f * s, 4.2f * s, face);
+            c.FillEllipse(x - 3 * s, y - 11 * s, 1 * s, 1 * s, Rgb(200, 190, 150));
+        } else {
+            c.FillPolygon({{x - 7 * s, y - 17 * s}, {x + 0.5f * s, y - 17 * s}, {x + 0.5f * s, y - 4 * s}, {x - 7 * s, y - 4 * s}}, Darken(face, 0.3f));
+            c.FillPolygon({{x - 6.3f * s, y - 16.3f * s}, {x - 0.2f * s, y - 16.3f * s}, {x - 0.2f * s, y - 4.7f * s}, {x - 6.3f * s, y - 4.7f * s}}, face);
+            c.Line(x - 5.5f * s, y - 14 * s, x - 1 * s, y - 14 * s, 0.8f * s, Rgb(150, 200, 230));  // vision slit
+        }
+    }
     if (tier >= 4) c.FillEllipse(x - 4 * s, y - 13 * s, 2 * s, 3 * s, Darken(uniform, 0.4f));  // pack
     (void)d;
+}
+
+// The uniform leans toward a colour of the role: the scout's light field green, the
+// defender's blue-grey, the attacker's dark brown.
+Colour RoleTint(UnitRole role, Colour base) {
+    switch (role) {
+        case UnitRole::Scout: return Mix(base, Rgb(150, 170, 90), 0.55f);
+        case UnitRole::Defender: return Mix(base, Rgb(80, 100, 130), 0.45f);
+        case UnitRole::Attacker: return Mix(base, Rgb(110, 70, 40), 0.4f);
+        default: return base;
+    }
 }
 
 void Infantry(Canvas& c, const UnitLook& look, uint32_t seed) {
     // Each type gets its own shade of the tier's uniform, so neighbours in a list differ.
     Colour u = Mix(TierColour(UnitClass::Infantry, look.Tier), HashUnit(seed) < 0.5f ? Rgb(60, 60, 50) : Rgb(150, 140, 110), HashUnit(seed, 1) * 0.3f);
+    u = RoleTint(look.Role, u);
     if (look.Kind == UnitLook::Skyring) {
         u = Mix(Rgb(70, 120, 190), Rgb(40, 60, 110), HashUnit(seed, 2));
         // Sparks of the gate's light around them.
@@ -81,6 +132,11 @@ void Infantry(Canvas& c, const UnitLook& look, uint32_t seed) {
         }
     }
     int count = look.Tier >= 4 ? 3 : (look.Tier >= 2 ? 2 : 1);
+    if (look.Role == UnitRole::Scout) {  // scouts go alone or in pairs, lightly
+        Soldier(c, X + 2, Ground, 1.6f, u, look.Tier, false, seed, UnitRole::Scout);
+        if (look.Tier >= 3) Soldier(c, X + 20, Ground - 5, 1.4f, u, look.Tier, false, seed + 1, UnitRole::Scout);
+        return;
+    }
     if (look.Kind == UnitLook::Artillery) {
         // A field gun with its crew.
         Point g{X + 2, Ground - 2};
@@ -94,7 +150,8 @@ void Infantry(Canvas& c, const UnitLook& look, uint32_t seed) {
     }
     const float xs[3][3] = {{X, 0, 0}, {X - 11, X + 11, 0}, {X - 18, X + 18, X}};
     const float ys[3][3] = {{Ground, 0, 0}, {Ground - 4, Ground, 0}, {Ground - 6, Ground - 5, Ground + 1}};
-    for (int k = 0; k < count; ++k) Soldier(c, xs[count - 1][k], ys[count - 1][k], 1.55f + 0.04f * look.Tier, u, look.Tier, false, seed + k);
+    for (int k = 0; k < count; ++k)
+        Soldier(c, xs[count - 1][k], ys[count - 1][k], 1.55f + 0.04f * look.Tier, u, look.Tier, false, seed + k, look.Role);
 }
 
 void Raider(Canvas& c, uint32_t seed) {
@@ -107,8 +164,31 @@ void Raider(Canvas& c, uint32_t seed) {
     c.FillEllipse(X + 6, Ground - 30.5f, 2, 2, Rgb(230, 220, 200));
 }
 
+// A fast wheeled car with a small turret: the vehicles that scout.
+void ScoutCar(Canvas& c, Colour paint, int tier) {
+    float s = 0.85f + tier * 0.04f;
+    float cx = X + 4, cy = Ground - 3;
+    GroundShadow(c, cx, cy + 2, 22 * s, 9 * s, 0.35f);
+    IsoBox(c, cx, cy - 4 * s, 17 * s, 8 * s, 6 * s, paint, Lighten(paint, 0.15f));
+    for (int k = -1; k <= 1; k += 2)
+        for (int side = 0; side < 2; ++side) {
+            Point w = Iso(cx, cy, k * 11.0f * s, side ? 8.5f * s : -8.5f * s, 2.5f * s);
+            c.FillEllipse(w.x, w.y, 3.4f * s, 3.4f * s, Rgb(36, 34, 32));
+            c.FillEllipse(w.x, w.y, 1.3f * s, 1.3f * s, Rgb(120, 118, 110));
+        }
+    Point t = Iso(cx, cy - 10 * s, 2 * s, 0);
+    c.FillEllipse(t.x, t.y, 5 * s, 3.4f * s, Lighten(paint, 0.1f));
+    Point muzzle = Iso(t.x, t.y, -13 * s, 2 * s);
+    c.Line(t.x, t.y, muzzle.x, muzzle.y, 1.5f * s, Rgb(50, 52, 48));
+    c.Line(t.x + 3 * s, t.y - 2 * s, t.x + 6 * s, t.y - 16 * s, 0.8f, Rgb(40, 40, 40));  // antenna
+}
+
 void Tank(Canvas& c, const UnitLook& look, uint32_t seed) {
-    Colour paint = TierColour(UnitClass::Tank, look.Tier);
+    Colour paint = TypeShade(TierColour(UnitClass::Tank, look.Tier), seed);
+    if (look.Role == UnitRole::Scout) {
+        ScoutCar(c, paint, look.Tier);
+        return;
+    }
     float s = 0.95f + look.Tier * 0.055f;
     float cx = X + 4, cy = Ground - 2;
     GroundShadow(c, cx, cy + 2, 28 * s, 11 * s, 0.35f);
@@ -146,7 +226,7 @@ void Tank(Canvas& c, const UnitLook& look, uint32_t seed) {
 }
 
 void Aircraft(Canvas& c, const UnitLook& look, uint32_t seed) {
-    Colour paint = TierColour(UnitClass::Aircraft, look.Tier);
+    Colour paint = TypeShade(TierColour(UnitClass::Aircraft, look.Tier), seed);
     float s = look.Kind == UnitLook::Bomber ? 1.45f : 1.2f + look.Tier * 0.03f;
     float cx = X, cy = 22;
     c.FillEllipse(cx + 8, Ground, 22 * s, 6 * s, Rgb(20, 24, 16), 0.3f);  // shadow far below
@@ -207,7 +287,7 @@ void Aircraft(Canvas& c, const UnitLook& look, uint32_t seed) {
 }
 
 void Ship(Canvas& c, const UnitLook& look, uint32_t seed) {
-    Colour paint = TierColour(UnitClass::Ship, look.Tier);
+    Colour paint = TypeShade(TierColour(UnitClass::Ship, look.Tier), seed);
     float len = 22 + look.Tier * 4.5f, beam = 6 + look.Tier * 0.7f;
     float cx = X, cy = Ground - 4;
     // Wake and bow wave on the water.
@@ -256,7 +336,7 @@ void Ship(Canvas& c, const UnitLook& look, uint32_t seed) {
 }
 
 void SpaceCraft(Canvas& c, const UnitLook& look, uint32_t seed) {
-    Colour paint = TierColour(UnitClass::Space, look.Tier);
+    Colour paint = TypeShade(TierColour(UnitClass::Space, look.Tier), seed);
     float cx = X, cy = 26;
     c.FillEllipse(cx, Ground, 16, 5, Rgb(110, 210, 255), 0.22f);  // the glow it casts
     if (look.Kind == UnitLook::Satellite || look.Tier == 1) {
@@ -374,8 +454,10 @@ Image PaintUnit(int type, const RuleNames& rules) {
         case UnitClass::Builder: Builder(c, look, seed); break;
         case UnitClass::Bomb: Bomb(c, look, seed); break;
     }
-    if (look.Class != UnitClass::Raider) Chevrons(c, look.Tier);
-    return FlattenKeyed(c);
+    if (look.Class != UnitClass::Raider) Chevrons(c, look.Tier, CoveredBox(c));
+    Image img = FlattenKeyed(c);
+    Outline(img, UnitOutline);
+    return img;
 }
 
 }  // namespace art
