@@ -56,6 +56,14 @@ UnitLook LookOfUnit(int type, const RuleNames& rules) {
             top = std::max<int>(top, std::max(rules.Units[t].ReqLevel1, rules.Units[t].ReqLevel2));
     look.Tier = top == 0 ? 1 : 1 + std::min(4, level * 5 / (top + 1));
     const std::string& n = u.Name;
+    static const std::pair<const char*, UnitLook::Gear> kits[] = {
+        {"kulomet", UnitLook::MachineGun}, {"zakop", UnitLook::Sandbags},   {"granat", UnitLook::Grenade},
+        {"odstrel", UnitLook::Sniper},     {"protitank", UnitLook::Launcher}, {"raketomet", UnitLook::Launcher},
+        {"vysadk", UnitLook::Parachute},   {"horsk", UnitLook::Mountain},   {"posadk", UnitLook::Sandbags},
+        {"planetarn", UnitLook::Sandbags},
+    };
+    for (const auto& [word, kit] : kits)
+        if (look.Kit == UnitLook::NoGear && Contains(n, {word})) look.Kit = kit;
     if (Contains(n, {"bombard"})) look.Kind = UnitLook::Bomber;
     else if (Contains(n, {"balon", "vzducholod"})) look.Kind = UnitLook::Balloon;
     else if (Contains(n, {"vrtuln", "helikop"})) look.Kind = UnitLook::Helicopter;

@@ -16,6 +16,8 @@ struct UnitLook {
     UnitClass Class = UnitClass::Infantry;
     int Tier = 1;  // 1 .. 5
     UnitRole Role = UnitRole::Line;
+    // What a soldier carries besides the rifle, from the type's name.
+    enum Gear { NoGear, MachineGun, Sandbags, Grenade, Sniper, Launcher, Parachute, Mountain } Kit = NoGear;
     // Skyring: a unit of the gate's own research, drawn in its blue light.
     enum Variant { Plain, Artillery, Bomber, Helicopter, Submarine, Carrier, Satellite, Balloon, Skyring } Kind = Plain;
 };
