@@ -50,7 +50,7 @@ bool TryMoveUnit(GameWorld& world, int u, int tx, int ty, int reporter) {
             return false;
         }
     }
-    if (!CanEnterSquare(world, u, tx, ty, 1)) return false;
+    if (!CanEnterSquare(world, u, tx, ty, EnterSubject::Unit)) return false;
     if (defender != 0) {
         world.Combat.Attacker = u;
         world.Combat.Defender = defender;
@@ -89,7 +89,7 @@ void CheckCityCapture(GameWorld& world, int u) {
     NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
                      "Hráč : " + std::to_string(taker) + " dobyl město hráče : " + std::to_string(oldOwner) +
                          " na souřadnicích X: " + std::to_string(c.X) + " Y: " + std::to_string(c.Y),
-                     1);
+                     IllustrationCityTaken);
     c.Owner = taker;
     square.BuildingOwner = uint8_t(taker);
     for (int slot = 1; slot <= 13; ++slot) {
@@ -102,8 +102,7 @@ void CheckCityCapture(GameWorld& world, int u) {
 
 void CentreViewOn(GameWorld& world, int unit) {
     if (!IsUnit(world, unit)) return;
-    world.ViewOriginX = -(world.Units[unit].X + 2);
-    world.ViewOriginY = 11 - world.Units[unit].Y;
+    PlaceView(world, world.Units[unit].X, world.Units[unit].Y, CentredView);
 }
 
 void SpendUnitMovementPoint(GameWorld& world, int unit) {

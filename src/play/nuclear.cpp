@@ -27,7 +27,7 @@ void DestroyCity(GameWorld& world, int city) {
     NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
                      "Město na pozici X:" + std::to_string(gone.X) + " Y:" + std::to_string(gone.Y) +
                          " bylo zničeno jadernou zbraní...",
-                     6);
+                     IllustrationCityDestroyed);
 }
 
 void BlastSquare(GameWorld& world, int x, int y) {
@@ -53,9 +53,9 @@ void BlastSquare(GameWorld& world, int x, int y) {
 
 }  // namespace
 
-void ArmNuclearBomb(GameWorld& world, int mode) {
-    if (mode == 2) world.Combat.Attacker = world.CurrentUnit;
-    if (mode == 1 || mode == 2) {
+void ArmNuclearBomb(GameWorld& world, BombArming mode) {
+    if (mode == BombArming::CurrentUnit) world.Combat.Attacker = world.CurrentUnit;
+    if (mode == BombArming::Attacker || mode == BombArming::CurrentUnit) {
         const int attacker = world.Combat.Attacker;
         if (IsUnit(world, attacker) && world.ValidUnitType(world.Units[attacker].Type) &&
             world.TypeOf(world.Units[attacker]).HasSpecial(SpecialNuclearBomb)) {
@@ -91,7 +91,7 @@ void DetonateBomb(GameWorld& world) {
     const int bx = world.Units[combat.BombUnit].X;
     const int by = world.Units[combat.BombUnit].Y;
     NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
-                     "Atomova bomba bouchla na pozici:" + std::to_string(bx) + "Y:" + std::to_string(by), 3);
+                     "Atomova bomba bouchla na pozici:" + std::to_string(bx) + "Y:" + std::to_string(by), IllustrationExplosion);
     for (int i = bx - BlastRadius; i <= bx + BlastRadius; ++i)
         for (int j = by - BlastRadius; j <= by + BlastRadius; ++j)
             if (world.OnMap(i, j)) BlastSquare(world, i, j);

@@ -1,79 +1,44 @@
-// Keys and mouse on the map (FormKeyPress, DXDraw1MouseDown/Up/Move) and on the title
+// Keys and mouse on the map (typed characters, clicks, the right-button drag) and on the title
 // screen. Every command runs after the frame (Screen::Defer) through the engine's named
 // operations, so that a window it opens starts on a clean frame.
 #include <string>
 
 #include "play/map_commands.h"
-#include "screen/main_form.h"
-#include "screen/message_box.h"
+#include "screen/about_window.h"
+#include "screen/city_window.h"
+#include "screen/main_window.h"
 #include "screen/message_log_window.h"
-#include "screen/window_hooks.h"
 #include "session/perform_action.h"
 
 namespace skyring::screen {
 
-namespace {
-
-// The square window's stand-in: what the square is, in one message.
-std::string DescribeSquare(const GameWorld& world, int x, int y) {
-    const udaje& square = world.Map[x][y];
-    std::string text = "Souřadnice X: " + std::to_string(x) + " Y: " + std::to_string(y) + "\n";
-    if (square.Visibility == 0) return text + "Neprozkoumané území.";
-    const auto& terrains = world.Rules.TerrainTypes;
-    text += "Povrch: " + (square.Terrain < terrains.size() ? terrains[square.Terrain].Name : std::to_string(square.Terrain)) + "\n";
-    auto playerName = [&](int p) {
-        return p > 0 && p < int(world.Players.size()) ? world.Players[p].Name + " (" + std::to_string(p) + ")" : std::string("nikdo");
-    };
-    text += "Majitel území: " + playerName(square.SurfaceOwner) + "\n";
-    if (square.Building != 0) {
-        const auto& names = world.Rules.BuildingNames;
-        std::string name = square.Building < names.size() ? names[square.Building] : "zvláštní objekt";
-        if (square.Building == BuildingSkyringGate) name = "Brána Skyringu";
-        text += "Stavba: " + name;
-        if (square.Building == BuildingCity) text += " hráče " + playerName(square.BuildingOwner);
-        text += "\n";
-    }
-    int units = 0;
-    for (uint32_t u : square.UnitsHere)
-        if (u != 0 && u < world.Units.size() && world.Units[u].IsLive() && world.Units[u].X == x && world.Units[u].Y == y)
-            ++units;
-    if (square.Visibility >= 253) text += "Jednotek na čtverci: " + std::to_string(units);
-    return text;
-}
-
-}  // namespace
-
-void MainForm::OpenSquareWindow() {
+void MainWindow::OpenCityWindow() {
     if (!world_.OnMap(world_.SelectedX, world_.SelectedY)) return;
-    if (Hooks().OpenSquareWindow) {
-        Hooks().OpenSquareWindow(*this);
-    } else {
-        ShowMessage(screen_, MessageKind::Information, DescribeSquare(world_, world_.SelectedX, world_.SelectedY));
-    }
+    OpenCityWindowOnScreen(*this);
     WakeMapTimer();
     RenderMapNow();
 }
 
-void MainForm::TypeMapKey(char key) {
+void MainWindow::TypeMapKey(char key) {
     WakeMapTimer();
     // "l" is no command of the map: it opens the message log.
     if (key == MessageLogKey && !world_.MapEditorMode) {
         OpenMessageLog(*this);
         return;
     }
-    if (PerformAction(world_, Action(ActionKind::Key, {key})).MapResult == MapKeyResult::OpenSquareWindow) OpenSquareWindow();
+    if (PerformAction(world_, Action(ActionKind::Key, {key})).MapResult == MapKeyResult::OpenCityWindow) OpenCityWindow();
     RenderMapNow();
 }
 
-void MainForm::ClickMap(int surfaceX, int surfaceY) {
+void MainWindow::ClickMap(int surfaceX, int surfaceY) {
     WakeMapTimer();
     int x = 0, y = 0;
     if (!mapView_.HitTest(surfaceX, surfaceY, x, y)) return;
-    if (PerformAction(world_, Action(ActionKind::Click, {x, y})).MapResult == MapKeyResult::OpenSquareWindow) OpenSquareWindow();
+    if (PerformAction(world_, Action(ActionKind::Click, {x, y})).MapResult == MapKeyResult::OpenCityWindow) OpenCityWindow();
     RenderMapNow();
 }
 
-void MainForm::ClickMinimap(int px, int py) {
+void MainWindow::ClickMinimap(int px, int py) {
     WakeMapTimer();
     int x = 0, y = 0;
     if (!Minimap::SquareAt(world_, px, py, x, y)) return;
@@ -81,7 +46,7 @@ void MainForm::ClickMinimap(int px, int py) {
     RenderMapNow();
 }
 
-void MainForm::OnEvent(Screen& screen, const SDL_Event& event) {
+void MainWindow::OnEvent(Screen& screen, const SDL_Event& event) {
     if (titleShown_) {
         TitleEntry entry = title_.OnEvent(event);
         switch (entry) {
@@ -91,11 +56,7 @@ void MainForm::OnEvent(Screen& screen, const SDL_Event& event) {
             case TitleEntry::Exit: screen.Defer([this] { Exit(); }); break;
             case TitleEntry::MapEditor: screen.Defer([this] { NewGame(true); }); break;
             case TitleEntry::About:
-                screen.Defer([this] {
-                    auto it = Hooks().MenuEntries.find("O programu");
-                    if (it != Hooks().MenuEntries.end()) it->second(*this);
-                    else ShowMessage(screen_, MessageKind::Information, "SKYRING DOMINION\n Rok výroby : 2008\n Verze : 1.00 ");
-                });
+                screen.Defer([this] { OpenAboutWindow(*this); });
                 break;
             case TitleEntry::None: break;
         }

@@ -1,6 +1,6 @@
 // The engine's user interface port on the screen: message boxes and questions as modal windows
-// (the engine's call returns when the player has closed them), the information and combat
-// windows through the window hooks, and the map timer and minimap of the main window.
+// (the engine's call returns when the player has closed them), the information, combat and city
+// windows, and the map timer and minimap of the main window.
 #pragma once
 
 #include <functional>
@@ -11,11 +11,11 @@
 
 namespace skyring::screen {
 
-class MainForm;
+class MainWindow;
 
 class ScreenUserInterface : public UserInterface {
 public:
-    explicit ScreenUserInterface(MainForm& form) : form_(form) {}
+    explicit ScreenUserInterface(MainWindow& mainWindow) : main_(mainWindow) {}
 
     void Message(const std::string& text) override;
     void Warning(const std::string& text) override;
@@ -26,7 +26,7 @@ public:
     void SetMapTimer(bool enabled) override;
     void SetMapTimerInterval(int milliseconds) override;
     void RedrawMinimap(int width, int height) override;
-    void RefreshSquareWindow() override;
+    void RefreshCityWindow() override;
 
     // Every box shown, as "INFO: text", "WARNING: ...", "ERROR: ...", "ASK: ...",
     // "INFORMATION <n>: ..." (the newest 1000): tests and the message log read it.
@@ -36,7 +36,7 @@ public:
 private:
     void Remember(std::string line);
 
-    MainForm& form_;
+    MainWindow& main_;
     std::vector<std::string> history_;
 };
 

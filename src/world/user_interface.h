@@ -11,6 +11,17 @@ namespace skyring {
 
 struct GameWorld;
 
+// The illustrations ShowInformation opens with (Data/Picture/<n>.jpg); 0 shows the text alone.
+enum Illustration : int {
+    IllustrationNone = 0,
+    IllustrationCityTaken = 1,
+    IllustrationNewResearch = 2,
+    IllustrationExplosion = 3,
+    IllustrationBombArmed = 4,
+    IllustrationCityDestroyed = 6,
+    IllustrationPollutionWarning = 8,
+};
+
 class UserInterface {
 public:
     virtual ~UserInterface() = default;
@@ -28,7 +39,7 @@ public:
     virtual void SetMapTimer(bool enabled) {}
     virtual void SetMapTimerInterval(int milliseconds) {}
     virtual void RedrawMinimap(int width, int height) {}
-    virtual void RefreshSquareWindow() {}
+    virtual void RefreshCityWindow() {}
 };
 
 // Keeps every message as one line ("INFO: text", "WARNING: ...", "ERROR: ...", "ASK: ...",
