@@ -105,6 +105,10 @@ void CentreViewOn(GameWorld& world, int unit) {
     PlaceView(world, world.Units[unit].X, world.Units[unit].Y, CentredView);
 }
 
+void CentreViewOnSquare(GameWorld& world, int x, int y) {
+    if (world.OnMap(x, y)) PlaceView(world, x, y, CentredView);
+}
+
 void SpendUnitMovementPoint(GameWorld& world, int unit) {
     if (!IsUnit(world, unit)) return;
     jednotka& u = world.Units[unit];

@@ -26,7 +26,7 @@ void MainWindow::TypeMapKey(char key) {
         OpenMessageLog(*this);
         return;
     }
-    if (PerformAction(world_, Action(ActionKind::Key, {key})).MapResult == MapKeyResult::OpenCityWindow) OpenCityWindow();
+    if (PerformAction(world_, action::Key{uint8_t(key)}).MapResult == MapKeyResult::OpenCityWindow) OpenCityWindow();
     RenderMapNow();
 }
 
@@ -34,7 +34,7 @@ void MainWindow::ClickMap(int surfaceX, int surfaceY) {
     WakeMapTimer();
     int x = 0, y = 0;
     if (!mapView_.HitTest(surfaceX, surfaceY, x, y)) return;
-    if (PerformAction(world_, Action(ActionKind::Click, {x, y})).MapResult == MapKeyResult::OpenCityWindow) OpenCityWindow();
+    if (PerformAction(world_, action::Click{x, y}).MapResult == MapKeyResult::OpenCityWindow) OpenCityWindow();
     RenderMapNow();
 }
 
@@ -42,7 +42,7 @@ void MainWindow::ClickMinimap(int px, int py) {
     WakeMapTimer();
     int x = 0, y = 0;
     if (!Minimap::SquareAt(world_, px, py, x, y)) return;
-    Minimap::CentreOn(world_, x, y);
+    PerformAction(world_, action::CentreView{x, y});
     RenderMapNow();
 }
 

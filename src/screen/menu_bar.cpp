@@ -2,15 +2,16 @@
 // game: the game menus; the map editor: "Povrch" and "Vymazani") and on the debug switch.
 #include <functional>
 
+#include "editor/map_editor.h"
 #include "screen/about_window.h"
 #include "screen/dial_pad_window.h"
 #include "screen/known_problems_window.h"
 #include "screen/main_window.h"
-#include "screen/map_editor.h"
 #include "screen/message_log_window.h"
 #include "screen/overview_window.h"
 #include "screen/pollution_map_window.h"
 #include "screen/research_window.h"
+#include "session/perform_action.h"
 
 namespace skyring::screen {
 
@@ -48,19 +49,23 @@ void MainWindow::DrawMenuBar() {
     }
     if (editorMenus_) {
         if (screen_.BeginMenu("Povrch")) {
-            for (const auto& entry : EditorTerrainMenu) {
-                bool chosen = world_.EditorTerrain == entry.Terrain;
+            for (const EditorMenuEntry& entry : EditorTerrainMenu) {
+                const bool chosen = world_.EditorTerrain == entry.Terrain;
                 if (ImGui::MenuItem(entry.Caption, nullptr, chosen)) {
-                    uint8_t terrain = entry.Terrain;
-                    later([this, terrain] { ChooseEditorTerrain(world_, terrain); });
+                    const uint8_t terrain = entry.Terrain;
+                    later([this, terrain] { PerformAction(world_, action::EditorTerrain{terrain}); });
                 }
                 screen_.RememberItem(entry.Caption);
             }
             ImGui::EndMenu();
         }
         if (screen_.BeginMenu("Vymazani")) {
-            if (screen_.MenuItem("Nastavit celý povrch na planinu")) later([this] { ResetWholeSurface(world_, TerrainPlain); });
-            if (screen_.MenuItem("Nastavit na celý povrch na moře")) later([this] { ResetWholeSurface(world_, TerrainSea); });
+            for (const EditorMenuEntry& entry : EditorResetMenu) {
+                if (screen_.MenuItem(entry.Caption)) {
+                    const uint8_t terrain = entry.Terrain;
+                    later([this, terrain] { PerformAction(world_, action::EditorReset{terrain}); });
+                }
+            }
             ImGui::EndMenu();
         }
     }
