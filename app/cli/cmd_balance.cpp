@@ -36,7 +36,8 @@ month 1); "-" is never.
   start            whether that was on the square the builders started on
   defender         the month player 1's first unit with a defence was completed
   contact          the first month a computer unit or city stood within two squares (in both
-                   directions) of a unit or city of player 1, looked at after every month
+                   directions) of a unit or city of player 1, looked at after every month; the
+                   month of the first attack when that came earlier
   attack           the first month a computer player attacked player 1: one of its units fought
                    a unit of player 1 (the combat window opened with a computer unit attacking),
                    or took a city of player 1

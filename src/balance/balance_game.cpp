@@ -163,6 +163,9 @@ bool PlayBalanceGame(const RuleSet& rules, const BalanceOptions& options, Balanc
         watcher.Look(world, r, ui);
     }
     r.AttackMonth = ui.AttackMonth;
+    // The attacker stood next to a unit or city of player 1: an attack is a contact too, also
+    // when it left nothing of player 1's to be near by the end of the month.
+    if (r.AttackMonth != 0 && (r.ContactMonth == 0 || r.ContactMonth > r.AttackMonth)) r.ContactMonth = r.AttackMonth;
     r.UnitsLost = ui.UnitsLost;
     TakeFinalFigures(world, r);
     *result = r;

@@ -33,7 +33,7 @@ struct BalanceResult {
     bool FoundedOnStart = false;     // ... on the square its builders started on
     int FirstDefenderMonth = 0;      // player 1's first unit that can fight was completed
     // A computer unit or city within two squares (in both directions) of a unit or city of
-    // player 1, looked at after every month and at the start.
+    // player 1, looked at after every month and at the start; an attack is a contact too.
     int ContactMonth = 0;
     // A computer player's unit fights a unit of player 1 (the combat window opens with a
     // computer unit attacking), or a computer player's unit takes a city of player 1.
