@@ -50,7 +50,7 @@ bool IsBuilder(const GameWorld& world, const jednotka& unit) {
 
 // The unit type a defender-minded person picks from the production menu: the strongest
 // defence among the fighting units the city can pay the ore for, the least work among equals.
-int BestDefenderLine(const GameWorld& world, const ProductionMenu& menu) {
+int BestDefenderLine(const GameWorld& world, const ProductionMenuState& menu) {
     const mesto& city = world.Cities[menu.City];
     int bestLine = -1;
     int bestType = 0;
@@ -149,7 +149,7 @@ void ScriptedPlayer::KeepProducingDefenders(GameWorld& world) {
         if (city.Owner != 1 || city.Size <= 0 || city.ProducingUnit != 0 || city.ProducingBuilding != 0) continue;
         world.SelectedX = city.X;
         world.SelectedY = city.Y;
-        ProductionMenu menu = OpenProductionMenu(world);
+        ProductionMenuState menu = OpenProductionMenu(world);
         if (menu.City == 0) continue;
         const int line = BestDefenderLine(world, menu);
         if (line < 0) continue;
