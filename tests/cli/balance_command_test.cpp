@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/run_tool.h"
-#include "world/temp_folder.h"
+#include "support/temp_folder.h"
 
 using namespace skyring::testing;
 

@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "persist/saved_game.h"
-#include "world/rule_files_fixture.h"
+#include "support/rule_files.h"
 #include "world/rule_tables.h"
 #include "cli/run_tool.h"
-#include "world/temp_folder.h"
+#include "support/temp_folder.h"
 
 using namespace skyring;
 using namespace skyring::testing;

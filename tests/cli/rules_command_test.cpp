@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "world/rule_files_fixture.h"
+#include "support/rule_files.h"
 #include "cli/run_tool.h"
-#include "world/temp_folder.h"
+#include "support/temp_folder.h"
 
 using namespace skyring::testing;
 

@@ -4,7 +4,7 @@
 
 #include "persist/layout_world.h"
 #include "persist/saved_game.h"
-#include "world/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace skyring {
 namespace {

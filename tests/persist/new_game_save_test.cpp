@@ -6,7 +6,7 @@
 #include "persist/saved_game.h"
 #include "persist/small_world.h"
 #include "setup/new_game.h"
-#include "world/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace skyring {
 namespace {

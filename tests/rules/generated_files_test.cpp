@@ -12,11 +12,11 @@ namespace {
 
 TEST(CommittedRuleFiles, AreWhatTheSourcesMakeByteForByte) {
     TempFolder out;
-    const GeneratorRun run = RunGenerator(SourceFolder, out.Path());
+    const GeneratorRun run = RunGenerator(SourceFolder, out.Path().string());
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
     for (const char* name : GeneratedFiles) {
         SCOPED_TRACE(name);
-        const std::string made = ReadBytes(out.Path() + "/" + name);
+        const std::string made = ReadBytes((out / name));
         const std::string committed = ReadBytes(RuleFolder + "/" + name);
         EXPECT_TRUE(made == committed)
             << "game/Data/Game data/" << name << " differs from what data/rules makes; run the make-rules target";

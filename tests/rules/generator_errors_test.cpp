@@ -100,17 +100,17 @@ TEST(RuleGenerator, NamesFileLineAndColumnOfABadValueAndWritesNothing) {
     for (const BadValue& bad : BadValues) {
         SCOPED_TRACE(std::string(bad.File) + " row " + bad.RowKey + " column " + bad.Column + " = " + bad.Value);
         TempFolder work;
-        const std::string sources = work.Path() + "/rules";
+        const std::string sources = (work / "rules");
         CopyFolder(SourceFolder, sources);
         const std::string path = sources + "/" + bad.File;
         const Location at = EditCell(path, bad.RowKey, bad.Column, bad.Value);
 
-        const GeneratorRun run = RunGenerator(sources, work.Path() + "/out");
+        const GeneratorRun run = RunGenerator(sources, (work / "out"));
         EXPECT_EQ(run.ExitCode, 1);
         const std::string where = path + ":" + std::to_string(at.Line) + ":" + std::to_string(at.Column) + ": ";
         EXPECT_NE(run.Errors.find(where + bad.Reason), std::string::npos) << "expected: " << where << bad.Reason
                                                                            << "\ngot: " << run.Errors;
-        EXPECT_FALSE(std::filesystem::exists(work.Path() + "/out")) << "files written from a bad source";
+        EXPECT_FALSE(std::filesystem::exists((work / "out"))) << "files written from a bad source";
     }
 }
 
@@ -129,18 +129,18 @@ TEST(RuleGenerator, RefusesABadCityNameNamingItsLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Added);
         TempFolder work;
-        const std::string sources = work.Path() + "/rules";
+        const std::string sources = (work / "rules");
         CopyFolder(SourceFolder, sources);
         const std::string path = sources + "/city_names.tsv";
         std::string text = ReadBytes(path);
         int line = 1;
         for (char ch : text) line += ch == '\n';
         WriteBytes(path, text + c.Added + "\n");
-        const GeneratorRun run = RunGenerator(sources, work.Path() + "/out");
+        const GeneratorRun run = RunGenerator(sources, (work / "out"));
         EXPECT_EQ(run.ExitCode, 1);
         EXPECT_NE(run.Errors.find(path + ":" + std::to_string(line) + ":"), std::string::npos) << run.Errors;
         EXPECT_NE(run.Errors.find(c.Reason), std::string::npos) << run.Errors;
-        EXPECT_FALSE(std::filesystem::exists(work.Path() + "/out")) << "files written from a bad source";
+        EXPECT_FALSE(std::filesystem::exists((work / "out"))) << "files written from a bad source";
     }
 }
 
@@ -159,7 +159,7 @@ TEST(RuleGenerator, RefusesMissingFilesAndTablesThatDisagree) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Reason);
         TempFolder work;
-        const std::string sources = work.Path() + "/rules";
+        const std::string sources = (work / "rules");
         CopyFolder(SourceFolder, sources);
         if (c.Remove) std::filesystem::remove(sources + "/" + c.Remove);
         if (c.DropLastLine) {
@@ -167,7 +167,7 @@ TEST(RuleGenerator, RefusesMissingFilesAndTablesThatDisagree) {
             text.pop_back();
             WriteBytes(sources + "/" + c.DropLastLine, text.substr(0, text.rfind('\n') + 1));
         }
-        const GeneratorRun run = RunGenerator(sources, work.Path() + "/out");
+        const GeneratorRun run = RunGenerator(sources, (work / "out"));
         EXPECT_EQ(run.ExitCode, 1);
         EXPECT_NE(run.Errors.find(c.Reason), std::string::npos) << run.Errors;
     }

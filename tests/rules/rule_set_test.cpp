@@ -37,8 +37,8 @@ class GameRuleSet : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = new TempFolder();
-        CopyFolder(GameFolder + "/Data/Game data", folder_->Path() + "/Data/Game data");
-        result_ = LoadRuleTables(rules_, folder_->Path());
+        CopyFolder(GameFolder + "/Data/Game data", (*folder_ / "Data/Game data"));
+        result_ = LoadRuleTables(rules_, folder_->Path().string());
     }
     static void TearDownTestSuite() {
         delete folder_;
@@ -56,7 +56,7 @@ TEST_F(GameRuleSet, LoadsCompletelyAndTheStartUpRewriteLeavesTheSpecialBuildingF
     EXPECT_GE(RuleSet::Count(rules_.TerrainTypes), 7);
     EXPECT_GE(RuleSet::Count(rules_.MilitaryGroups), 4);
     EXPECT_LE(RuleSet::Count(rules_.CityBuildingTypes), 255);
-    EXPECT_EQ(ReadBytes(folder_->Path() + "/Data/Game data/specialbud.vlk"), ReadBytes(RuleFolder + "/specialbud.vlk"));
+    EXPECT_EQ(ReadBytes((*folder_ / "Data/Game data/specialbud.vlk")), ReadBytes(RuleFolder + "/specialbud.vlk"));
     for (const auto& s : rules_.SpecialBuildings | std::views::drop(1)) {
         EXPECT_NE(s.SpecialBuilding, 0);
         EXPECT_NE(s.SpecialValue, 0);

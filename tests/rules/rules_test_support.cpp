@@ -17,17 +17,6 @@ namespace skyring::rules_test {
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "skyring-rules-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
@@ -57,7 +46,7 @@ std::string Quoted(const std::string& s) {
 
 GeneratorRun RunGenerator(const std::string& sources, const std::string& output) {
     TempFolder scratch;
-    const std::string errors = scratch.Path() + "/stderr.txt";
+    const std::string errors = (scratch / "stderr.txt");
     const std::string command = Quoted(SKYRING_MAKE_RULES) + " " + Quoted(sources) + " " + Quoted(output) +
                                 " 2> " + Quoted(errors);
     const int status = std::system(command.c_str());

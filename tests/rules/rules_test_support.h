@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace skyring::rules_test {
 
 // The committed rule files and their sources, relative to the repository root.
@@ -24,18 +26,7 @@ inline const char* const GeneratedFiles[13] = {
     "mesta.vlk",
 };
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using testing::TempFolder;
 
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/asset_catalogue.h"
-#include "world/temp_folder.h"
+#include "support/temp_folder.h"
 
 using namespace skyring;
 using skyring::testing::TempFolder;

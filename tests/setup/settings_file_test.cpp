@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/settings_file.h"
-#include "world/temp_folder.h"
+#include "support/temp_folder.h"
 #include "world/text_file.h"
 
 using namespace skyring;

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "world/city_names.h"
-#include "world/temp_folder.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
 
 using skyring::CityName;

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <map>
 
-#include "world/rule_files_fixture.h"
+#include "support/rule_files.h"
 #include "world/rule_tables.h"
-#include "world/temp_folder.h"
+#include "support/temp_folder.h"
 #include "world/text_file.h"
 
 using namespace skyring;

@@ -7,7 +7,7 @@
 #include <limits>
 #include <filesystem>
 
-#include "world/temp_folder.h"
+#include "support/temp_folder.h"
 #include "world/text_file.h"
 
 using skyring::FileError;

@@ -2,22 +2,21 @@
 // it when the test ends.
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
-#include <unistd.h>
+#include <stdlib.h>
 
 namespace skyring::testing {
 
 class TempFolder {
 public:
+    // mkdtemp makes the folder new and ours alone, whatever else runs at the same time.
     TempFolder() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("skyring-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        std::string pattern = (std::filesystem::temp_directory_path() / "skyring-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder in " + pattern);
+        path_ = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
