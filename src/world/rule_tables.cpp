@@ -54,6 +54,18 @@ void ReadToEnd(TextReader& file, std::vector<Entry>& table, const char* tableNam
     }
 }
 
+// A table of one line of text per entry (the building names): every line up to the end of the
+// file is an entry, empty lines too, as the read-to-end loop reads them. (In the other tables a
+// number skips the empty lines before it, so trailing empty lines make one empty entry there.)
+void ReadLinesToEnd(TextReader& file, std::vector<std::string>& table, const char* tableName) {
+    table.assign(1, std::string());
+    while (!file.AtEnd()) {
+        if (table.size() > MaxEntries)
+            file.Fail(std::string(tableName) + " holds at most " + std::to_string(MaxEntries) + " entries");
+        table.push_back(file.ReadString(FieldName(tableName, table.size()).Whole()));
+    }
+}
+
 void ReadUnitType(TextReader& f, jednotkainfo& u, const FieldName& name) {
     u.Name = f.ReadString(name("Name"));
     u.Price = f.Read<uint16_t>(name("Price"));
@@ -163,8 +175,7 @@ const RuleFileStep& Step(int i) {
     static const RuleFileStep steps[12] = {
         {0, [](TextReader& f, RuleSet& r) { ReadToEnd(f, r.UnitTypes, "UnitTypes", ReadUnitType); }},
         {1, [](TextReader& f, RuleSet& r) {
-             ReadToEnd(f, r.BuildingNames, "BuildingNames",
-                       [](TextReader& f, std::string& s, const FieldName& n) { s = f.ReadString(n.Whole()); });
+             ReadLinesToEnd(f, r.BuildingNames, "BuildingNames");
          }},
         {2, [](TextReader& f, RuleSet& r) {
              ReadToEnd(f, r.BuildingPrices, "BuildingPrices",  // a 64-bit read into 32 bits
