@@ -155,8 +155,9 @@ void MainForm::EndTurns(int months) {
         });
         screen_.PopModal(progress);
     }
-    // Once after the whole run; a failure is in the message log and the game goes on.
-    Autosave(world_, root_);
+    // Once after the whole run, written while the player goes on; a failure is in the message
+    // log and the game goes on.
+    StartAutosave(world_, root_);
     RenderMapNow();
 }
 

@@ -2,11 +2,13 @@
 #include "session/autosave.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "persist/saved_game.h"
 #include "session/play_session.h"
@@ -41,6 +43,19 @@ std::vector<fs::path> AutosavesOldestFirst(const std::string& folder) {
     return files;
 }
 
+// A save killed half way by an earlier version of the game left "<autosave>.tmp" here (the
+// writer's own temporary files are cleared by the writer itself).
+void RemoveOldTemporaries(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0 && IsAutosaveName(name.substr(0, name.size() - 4))) {
+            std::error_code ignored;
+            fs::remove(entry.path(), ignored);
+        }
+    }
+}
+
 std::string AutosaveName(long number, const GameWorld& world) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -59,37 +74,103 @@ std::string AutosaveFolder(const std::string& gameFolder) {
     return (fs::path(gameFolder.empty() ? "." : gameFolder) / AutosaveFolderName).string();
 }
 
-std::string Autosave(GameWorld& world, const std::string& gameFolder) {
-    const std::string folder = AutosaveFolder(gameFolder);
-    std::string path;
+// The autosave being written: the worker thread and what it reports back.
+struct AutosaveWorker {
+    std::thread Thread;
+    std::atomic<bool> Finished{false};
+    int32_t MonthCounter = 0;
+    std::string Path;
+    std::string Failure;  // empty when the write succeeded
+
+    ~AutosaveWorker() {
+        if (Thread.joinable()) Thread.join();
+    }
+};
+
+namespace {
+
+// Runs on the worker thread with its own copy of the game; touches nothing of the world.
+void WriteAutosave(AutosaveWorker& worker, const GameState& snapshot, bool writeLog, const std::string& folder) {
     try {
+        // The diagnostic dump (switch 11) of an autosave stays in the Autosave folder, so that
+        // the LOG.txt of the player's own last save is not overwritten every month.
+        SaveGame(snapshot, writeLog, worker.Path, (fs::path(folder) / "LOG.txt").string());
+        std::vector<fs::path> all = AutosavesOldestFirst(folder);
+        std::error_code ignored;
+        for (size_t i = 0; i + AutosavesKept < all.size(); ++i) fs::remove(all[i], ignored);
+        RemoveOldTemporaries(folder);
+    } catch (const std::exception& e) {
+        worker.Failure = e.what();
+        if (worker.Failure.empty()) worker.Failure = "unknown error";
+    }
+    worker.Finished = true;
+}
+
+void ReportFailure(GameWorld& world, const AutosaveWorker& worker) {
+    PlaySession& s = SessionOf(world);
+    if (s.AutosaveFailed) return;
+    LogEntry entry;
+    entry.Kind = LogKind::Error;
+    entry.MonthCounter = worker.MonthCounter;
+    entry.Text = "Automatické uložení se nezdařilo: " + worker.Failure;
+    entry.Shown = false;
+    world.Log.Add(std::move(entry));
+    s.AutosaveFailed = true;
+}
+
+}  // namespace
+
+void StartAutosave(GameWorld& world, const std::string& gameFolder) {
+    FinishAutosave(world);
+    auto worker = std::make_shared<AutosaveWorker>();
+    worker->MonthCounter = world.MonthCounter;
+    try {
+        const std::string folder = AutosaveFolder(gameFolder);
         std::error_code error;
         fs::create_directories(folder, error);
         if (error) throw FileError(folder, 0, "the folder could not be made: " + error.message());
         const std::vector<fs::path> existing = AutosavesOldestFirst(folder);
         long number = 1;
         if (!existing.empty()) number = std::stol(existing.back().filename().string().substr(0, NumberDigits)) + 1;
-        path = (fs::path(folder) / AutosaveName(number, world)).string();
-        // The diagnostic dump (switch 11) of an autosave stays in the Autosave folder, so that
-        // the LOG.txt of the player's own last save is not overwritten every month.
-        SaveGame(world, path, (fs::path(folder) / "LOG.txt").string());
+        worker->Path = (fs::path(folder) / AutosaveName(number, world)).string();
+        // The only moment the player waits for: a copy of what the saved game holds.
+        auto snapshot = std::make_shared<const GameState>(static_cast<const GameState&>(world));
+        const bool writeLog = world.Options.On(SwitchWriteLog);
+        worker->Thread = std::thread([w = worker.get(), snapshot, writeLog, folder] {
+            WriteAutosave(*w, *snapshot, writeLog, folder);
+        });
     } catch (const std::exception& e) {
-        if (!SessionOf(world).AutosaveFailed) {
-            LogEntry entry;
-            entry.Kind = LogKind::Error;
-            entry.MonthCounter = world.MonthCounter;
-            entry.Text = std::string("Automatické uložení se nezdařilo: ") + e.what();
-            entry.Shown = false;
-            world.Log.Add(std::move(entry));
-            SessionOf(world).AutosaveFailed = true;
-        }
+        worker->Failure = e.what();
+        worker->Finished = true;
+    }
+    SessionOf(world).Autosaving = std::move(worker);
+}
+
+std::string FinishAutosave(GameWorld& world) {
+    PlaySession& s = SessionOf(world);
+    if (!s.Autosaving) return "";
+    const std::shared_ptr<AutosaveWorker> worker = std::move(s.Autosaving);
+    s.Autosaving.reset();
+    if (worker->Thread.joinable()) worker->Thread.join();
+    if (!worker->Failure.empty()) {
+        ReportFailure(world, *worker);
         return "";
     }
-    SessionOf(world).AutosaveFailed = false;
-    std::vector<fs::path> all = AutosavesOldestFirst(folder);
-    std::error_code ignored;
-    for (size_t i = 0; i + AutosavesKept < all.size(); ++i) fs::remove(all[i], ignored);
-    return path;
+    s.AutosaveFailed = false;
+    return worker->Path;
+}
+
+void CollectFinishedAutosave(GameWorld& world) {
+    if (!world.Session) return;
+    PlaySession& s = *world.Session;
+    if (s.Autosaving && s.Autosaving->Finished) FinishAutosave(world);
+}
+
+bool AutosavePending(GameWorld& world) { return world.Session && world.Session->Autosaving; }
+
+std::string Autosave(GameWorld& world, const std::string& gameFolder) {
+    StartAutosave(world, gameFolder);
+    return FinishAutosave(world);
 }
 
 std::vector<std::string> ListAutosaves(const std::string& gameFolder) {

@@ -9,6 +9,7 @@
 #include "play/builder.h"
 #include "play/nuclear.h"
 #include "play/square_window.h"
+#include "session/autosave.h"
 #include "session/play_session.h"
 #include "session/replay.h"
 #include "turn/production.h"
@@ -125,6 +126,8 @@ ActionResult PerformAction(GameWorld& world, const PlayerAction& action) { retur
 
 ActionResult PerformAction(GameWorld& world, const PlayerAction& action, const AfterMonthHook& afterMonth) {
     PlaySession& s = SessionOf(world);
+    // An autosave written while the player went on says how it went at the next action.
+    CollectFinishedAutosave(world);
     if (s.Recording) {
         if (s.Depth == 0) {
             NoteScreenChanges(world);

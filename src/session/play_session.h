@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "world/world.h"
 
 namespace skyring {
+
+// An autosave being written on its worker thread; defined in autosave.cpp.
+struct AutosaveWorker;
 
 // What the rules read besides the saved game: the selected square, the calendar's player, the
 // map editor, a fight or explosion in progress, the square window's kept state.
@@ -65,6 +69,9 @@ struct PlaySession {
     // ---- Autosave ----
     // The last autosave failed and said so: a disk that stays full is reported once.
     bool AutosaveFailed = false;
+    // The autosave being written, until its result is collected; dropping the session waits
+    // for the write.
+    std::shared_ptr<AutosaveWorker> Autosaving;
 
     // ---- Replay ----
     bool Replaying = false;
