@@ -3,7 +3,7 @@
 // do (a bomb presses "Atomový útok"); an armed bomb plays all its frames and goes off before
 // the next key. Every message goes to stderr.
 //
-// Keys are typed as written; escapes: \n or \r Enter (opens the square window, which has no
+// Keys are typed as written; escapes: \n or \r Enter (opens the city window, which has no
 // headless form and is only counted), \s space, \\ backslash, \xHH any character code (\x12 is
 // the second "a"). Example: --keys 'eeb\sr'
 #include <cstdio>
@@ -32,9 +32,9 @@ int RunKeys(const Args& args) {
     // A file that cannot be loaded leaves no output: LoadGame throws before anything is written.
     LoadGame(world, in);
     world.CurrentPlayer = 1;
-    const int squareWindows = TypeMapKeys(world, keys);
-    if (squareWindows > 0)
-        std::fprintf(stderr, "Enter opened the square window %d time(s); it has no headless form\n", squareWindows);
+    const int cityWindows = TypeMapKeys(world, keys);
+    if (cityWindows > 0)
+        std::fprintf(stderr, "Enter opened the city window %d time(s); it has no headless form\n", cityWindows);
     SaveGame(world, out, RootFolder(args) + "/LOG.txt");
     return 0;
 }

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 
 int main(int argc, char** argv) {
     using namespace skyring;
@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "skyring: %s\n", window.Failure().c_str());
             status = 1;
         } else {
-            screen::MainForm form(world, window);
-            form.Create(options);
+            screen::MainWindow mainWindow(world, window);
+            mainWindow.Create(options);
             window.Run();
         }
     }

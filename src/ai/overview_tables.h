@@ -10,7 +10,7 @@
 namespace skyring {
 
 struct OverviewTable {
-    std::string Title;                          // StaticText9
+    std::string Title;                          // the line above the grid
     std::vector<std::vector<std::string>> Rows;  // Rows[row][column]; row 0 and column 0 are headers
     bool ShowLegend = false;                    // the relation bands' legend (diplomatic table only)
 

@@ -31,7 +31,7 @@ int SquarePassability(const GameWorld& world, int unit, int x, int y) {
             }
         }
     }
-    if (!CanEnterSquare(world, unit, x, y, 1)) return 2;
+    if (!CanEnterSquare(world, unit, x, y, EnterSubject::Unit)) return 2;
     return held ? 1 : 0;
 }
 

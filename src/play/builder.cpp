@@ -60,16 +60,16 @@ bool BuildOnSquare(GameWorld& world, int b1, int b2, int b3, int newCode, int ow
         if (newCode == BuildingCity) {
             CreateCity(world, x, y, world.CurrentPlayer);
             KillUnit(world, builder);
-            // A builder ordered from the square window need not be the current unit; only a
+            // A builder ordered from the city window need not be the current unit; only a
             // used-up current unit hands over to the next one.
             if (builder == world.CurrentUnit) {
                 world.CurrentUnit = 0;
-                SelectNextUnit(world, 3, 15);
+                SelectNextUnit(world, NextUnitView);
             }
         }
         built = true;
     }
-    world.UI().RefreshSquareWindow();
+    world.UI().RefreshCityWindow();
     return built;
 }
 

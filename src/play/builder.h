@@ -1,6 +1,6 @@
 // Builder orders on the selected square: founding a city ("Postavit mesto", key "b"), laying a
 // field ("Postavit pole", "p") and a road ("Postavit cestu", "r"), and the general BuildOnSquare
-// they all end in, with the texts the square window shows about the square's building.
+// they all end in, with the texts the city window shows about the square's building.
 #pragma once
 
 #include <string>
@@ -23,7 +23,7 @@ bool FoundCity(GameWorld& world);
 bool BuildField(GameWorld& world);
 bool BuildRoad(GameWorld& world);
 
-// The texts the square window shows about the selected square after a builder order.
+// The texts the city window shows about the selected square after a builder order.
 struct SquareBuildingTexts {
     std::string Money;           // "Vaše hotovost : " + player 1's money, rounded
     std::string Owner;           // "Majitel : " + SurfaceOwner

@@ -49,13 +49,13 @@ GaugeColour GaugeColourFor(int percent) {
     return colour;
 }
 
-void DescribeCombat(GameWorld& world, CombatWindow& window) {
+void DescribeCombat(GameWorld& world, CombatWindowState& window) {
     DescribeSide(world, world.Combat.Attacker, "Útočí hráč : ", "Bonus k útoku : 50%", window.Attacker);
     DescribeSide(world, world.Combat.Defender, "Brání se hráč : ", "Bonus k obraně : 0%", window.Defender);
 }
 
-CombatWindow OpenCombatWindow(GameWorld& world) {
-    CombatWindow window;
+CombatWindowState OpenCombatWindow(GameWorld& world) {
+    CombatWindowState window;
     world.UI().SetMapTimer(false);
     const int attacker = world.Combat.Attacker;
     if (attacker >= 1 && attacker < int(world.Units.size()) && world.Units[attacker].Owner != 1)
@@ -70,25 +70,25 @@ CombatWindow OpenCombatWindow(GameWorld& world) {
     return window;
 }
 
-void PressCombatAttack(GameWorld& world, CombatWindow& window) {
+void PressCombatAttack(GameWorld& world, CombatWindowState& window) {
     CapUnitRelationAtWar(world, world.Combat.Attacker, world.Combat.Defender);
     CapUnitRelationAtWar(world, world.Combat.Defender, world.Combat.Attacker);
 }
 
-void ShowCombatRoundButtons(CombatWindow& window) {
+void ShowCombatRoundButtons(CombatWindowState& window) {
     window.AttackVisible = false;
     window.CancelVisible = false;
     window.OkVisible = true;
 }
 
-void CloseCombatWindow(GameWorld& world, CombatWindow& window) {
+void CloseCombatWindow(GameWorld& world, CombatWindowState& window) {
     window.AttackVisible = true;
     window.CancelVisible = true;
     window.OkVisible = false;
     world.UI().SetMapTimer(true);
 }
 
-void PressCombatNuclearAttack(GameWorld& world, CombatWindow& window) {
+void PressCombatNuclearAttack(GameWorld& world, CombatWindowState& window) {
     const int defender = world.Combat.Defender;
     world.Combat.BombUnit = defender;
     int x = 0, y = 0;
@@ -97,7 +97,7 @@ void PressCombatNuclearAttack(GameWorld& world, CombatWindow& window) {
         y = world.Units[defender].Y;
     }
     world.UI().ShowInformation(4, "Atomova bomba aktivovana na pozici X:" + std::to_string(x) + " Y:" + std::to_string(y));
-    ArmNuclearBomb(world, 1);
+    ArmNuclearBomb(world, BombArming::Attacker);
     world.UI().SetMapTimer(true);
 }
 
@@ -144,7 +144,7 @@ bool CombatRound(GameWorld& world) {
     }
     if (humanAttackerDied) {
         world.CurrentUnit = 0;
-        SelectNextUnit(world, 3, 15);
+        SelectNextUnit(world, NextUnitView);
     }
     return attackerDied || defenderDied;
 }

@@ -31,7 +31,7 @@ struct CombatSide {
 };
 
 // What the window shows: both sides and which buttons are visible.
-struct CombatWindow {
+struct CombatWindowState {
     CombatSide Attacker;
     CombatSide Defender;
     bool AttackVisible = true;   // "Útok"
@@ -41,21 +41,21 @@ struct CombatWindow {
 };
 
 // Fills both sides from the units in world.Combat (after every round too).
-void DescribeCombat(GameWorld& world, CombatWindow& window);
+void DescribeCombat(GameWorld& world, CombatWindowState& window);
 
-// FormCreate: stops the map timer, chooses the buttons ("Atomový útok" for a bomb, else
+// Opening: stops the map timer, chooses the buttons ("Atomový útok" for a bomb, else
 // "Útok"; no "Storno" when a computer player attacks) and describes both sides.
-CombatWindow OpenCombatWindow(GameWorld& world);
+CombatWindowState OpenCombatWindow(GameWorld& world);
 // "Útok": both players' relations toward each other are capped at war. The caller then runs
 // CombatRound every 50 ms until it returns true.
-void PressCombatAttack(GameWorld& world, CombatWindow& window);
+void PressCombatAttack(GameWorld& world, CombatWindowState& window);
 // After each round the window offers only "OK".
-void ShowCombatRoundButtons(CombatWindow& window);
+void ShowCombatRoundButtons(CombatWindowState& window);
 // "Storno" and "OK": close the window (the map timer runs again). A fight already started
 // goes on to its end.
-void CloseCombatWindow(GameWorld& world, CombatWindow& window);
+void CloseCombatWindow(GameWorld& world, CombatWindowState& window);
 // "Atomový útok": the bomb goes off on the defender's square; closes the window.
-void PressCombatNuclearAttack(GameWorld& world, CombatWindow& window);
+void PressCombatNuclearAttack(GameWorld& world, CombatWindowState& window);
 
 // The two hits of one exchange, drawn r1 (the blow on the attacker) before r2 (on the
 // defender): r / 100 x (strength + 1). Shared with the computer players' own fights.

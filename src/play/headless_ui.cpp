@@ -35,7 +35,7 @@ void HeadlessUserInterface::ShowInformation(int picture, const std::string& text
 void HeadlessUserInterface::OpenCombat(GameWorld& world) {
     const int attacker = world.Combat.Attacker;
     const int defender = world.Combat.Defender;
-    CombatWindow window = OpenCombatWindow(world);
+    CombatWindowState window = OpenCombatWindow(world);
     std::string outcome;
     if (window.NuclearVisible) {
         PressCombatNuclearAttack(world, window);

@@ -47,12 +47,12 @@ std::string DecodeKeyText(const std::string& text) {
 }
 
 int TypeMapKeys(GameWorld& world, const std::string& keys) {
-    int squareWindows = 0;
+    int cityWindows = 0;
     for (char key : keys) {
-        if (HandleMapKey(world, key) == MapKeyResult::OpenSquareWindow) ++squareWindows;
+        if (HandleMapKey(world, key) == MapKeyResult::OpenCityWindow) ++cityWindows;
         PlayExplosionToEnd(world);
     }
-    return squareWindows;
+    return cityWindows;
 }
 
 }  // namespace skyring

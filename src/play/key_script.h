@@ -15,7 +15,7 @@ namespace skyring {
 // Anything else is itself. Throws std::invalid_argument naming the position of a bad escape.
 std::string DecodeKeyText(const std::string& text);
 
-// Types every character of keys (already decoded). Returns how many opened the square window,
+// Types every character of keys (already decoded). Returns how many opened the city window,
 // which has no headless form.
 int TypeMapKeys(GameWorld& world, const std::string& keys);
 

@@ -21,7 +21,7 @@ const KeyEntry KeyTable[] = {
     {'y', {MapCommand::Step, -1, 0}},  {'z', {MapCommand::Step, -1, 0}},  {'x', {MapCommand::Step, -1, +1}},
     {'s', {MapCommand::Step, -1, +1}}, {'c', {MapCommand::Step, 0, +1}},  {' ', {MapCommand::NextUnit}},
     {'b', {MapCommand::FoundCity}},    {'r', {MapCommand::Road}},         {'p', {MapCommand::Field}},
-    {13, {MapCommand::SquareWindow}},  {'n', {MapCommand::NuclearBomb}},
+    {13, {MapCommand::CityWindow}},  {'n', {MapCommand::NuclearBomb}},
 };
 
 bool IsUnit(const GameWorld& world, int u) { return u >= 1 && u < int(world.Units.size()); }
@@ -70,7 +70,7 @@ bool StepCurrentUnit(GameWorld& world, int dx, int dy) {
 void SkipCurrentUnit(GameWorld& world) {
     if (!IsUnit(world, world.CurrentUnit)) return;
     world.Units[world.CurrentUnit].Moves = 0;
-    SelectNextUnit(world, 2, 11);
+    SelectNextUnit(world, CentredView);
 }
 
 MapKeyResult HandleMapKey(GameWorld& world, char key) {
@@ -100,17 +100,17 @@ MapKeyResult HandleMapKey(GameWorld& world, char key) {
             if (!SelectCurrentUnitSquare(world)) return MapKeyResult::Ignored;
             BuildField(world);
             return MapKeyResult::Done;
-        case MapCommand::SquareWindow: {
+        case MapCommand::CityWindow: {
             if (world.SelectedX == 0 || world.SelectedY == 0 || !world.OnMap(world.SelectedX, world.SelectedY))
                 return MapKeyResult::Ignored;
             const jednotka& u = world.Units[world.CurrentUnit];
             world.SelectedX = u.X;
             world.SelectedY = u.Y;
-            return MapKeyResult::OpenSquareWindow;
+            return MapKeyResult::OpenCityWindow;
         }
         case MapCommand::NuclearBomb:
             world.Combat.BombUnit = world.CurrentUnit;
-            ArmNuclearBomb(world, 2);
+            ArmNuclearBomb(world, BombArming::CurrentUnit);
             return MapKeyResult::Done;
         default:
             return MapKeyResult::Ignored;
@@ -127,7 +127,7 @@ MapKeyResult ClickMapSquare(GameWorld& world, int x, int y) {
         world.UI().RedrawMinimap(120, 120);
         return MapKeyResult::Done;
     }
-    return MapKeyResult::OpenSquareWindow;
+    return MapKeyResult::OpenCityWindow;
 }
 
 }  // namespace skyring

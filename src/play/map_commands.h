@@ -16,7 +16,7 @@ enum class MapCommand {
     FoundCity,   // "b"
     Road,        // "r"
     Field,       // "p"
-    SquareWindow,  // Enter (character 13)
+    CityWindow,  // Enter (character 13)
     NuclearBomb,   // "n"
 };
 
@@ -34,10 +34,10 @@ MapKey MapKeyFor(char key);
 enum class MapKeyResult {
     Ignored,           // no command, or the gate (current unit with movement points) refused
     Done,
-    OpenSquareWindow,  // the square window on the selected square
+    OpenCityWindow,  // the city window on the selected square
 };
 
-// FormKeyPress: one typed character on the map screen.
+// One typed character on the map screen.
 MapKeyResult HandleMapKey(GameWorld& world, char key);
 
 // A direction step of the current unit: reveals around both squares (also when the step fails),

@@ -50,7 +50,7 @@ bool TryMoveUnit(GameWorld& world, int u, int tx, int ty, int reporter) {
             return false;
         }
     }
-    if (!CanEnterSquare(world, u, tx, ty, 1)) return false;
+    if (!CanEnterSquare(world, u, tx, ty, EnterSubject::Unit)) return false;
     if (defender != 0) {
         world.Combat.Attacker = u;
         world.Combat.Defender = defender;
@@ -102,8 +102,7 @@ void CheckCityCapture(GameWorld& world, int u) {
 
 void CentreViewOn(GameWorld& world, int unit) {
     if (!IsUnit(world, unit)) return;
-    world.ViewOriginX = -(world.Units[unit].X + 2);
-    world.ViewOriginY = 11 - world.Units[unit].Y;
+    PlaceView(world, world.Units[unit].X, world.Units[unit].Y, CentredView);
 }
 
 void SpendUnitMovementPoint(GameWorld& world, int unit) {

@@ -53,9 +53,9 @@ void BlastSquare(GameWorld& world, int x, int y) {
 
 }  // namespace
 
-void ArmNuclearBomb(GameWorld& world, int mode) {
-    if (mode == 2) world.Combat.Attacker = world.CurrentUnit;
-    if (mode == 1 || mode == 2) {
+void ArmNuclearBomb(GameWorld& world, BombArming mode) {
+    if (mode == BombArming::CurrentUnit) world.Combat.Attacker = world.CurrentUnit;
+    if (mode == BombArming::Attacker || mode == BombArming::CurrentUnit) {
         const int attacker = world.Combat.Attacker;
         if (IsUnit(world, attacker) && world.ValidUnitType(world.Units[attacker].Type) &&
             world.TypeOf(world.Units[attacker]).HasSpecial(SpecialNuclearBomb)) {

@@ -10,9 +10,12 @@ constexpr int ExplosionFrames = 23;   // pictures 0..22 are shown, then the bomb
 constexpr int ExplosionInterval = 100;  // the map timer's interval while it plays (ms)
 constexpr int BlastRadius = 3;
 
-// Mode 2: the current unit becomes the attacker first; mode 1: the attacker stays. When the
-// attacker is a bomb the explosion starts; the map timer's interval becomes 100 ms either way.
-void ArmNuclearBomb(GameWorld& world, int mode);
+// Which unit is the bomb: the fight's attacker as it stands (the combat window's "Atomový
+// útok"), or the current unit, made the attacker first (the "n" key).
+enum class BombArming : int { Attacker = 1, CurrentUnit = 2 };
+// When the attacker is a bomb the explosion starts; the map timer's interval becomes 100 ms
+// either way.
+void ArmNuclearBomb(GameWorld& world, BombArming mode);
 
 // Run by the map after drawing each frame while world.Combat.ExplosionActive: the picture to
 // draw is world.Combat.ExplosionFrame (read before the call). Centres the view on the bomb

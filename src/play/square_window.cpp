@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "play/movement.h"
+#include "turn/production.h"
 #include "world/notify.h"
 
 namespace skyring {
@@ -43,7 +44,7 @@ void ClearSurfaceOwner(GameWorld& world, const mesto& city, int slot) {
 // Why: the pick survives between openings, so by the time it is dropped the worker may belong
 // to another city or no longer exist (the month moved it). Dropping it then would make a worker
 // out of nothing; the stale pick is forgotten instead.
-void ForgetStalePick(const GameWorld& world, SquareWindowState& state, int city) {
+void ForgetStalePick(const GameWorld& world, CityWindowState& state, int city) {
     const int p = state.PickedWorker;
     if (p == 0) return;
     const mesto& c = world.Cities[city];
@@ -71,17 +72,15 @@ TilePosition SlotTile(int slot) {
     return {50 + 25 * (dx + dy), 50 + 25 * (dy - dx)};
 }
 
-void OpenSquareWindow(GameWorld& world, SquareWindowState& state) {
+void OpenCityWindow(GameWorld& world, CityWindowState& state) {
     world.UI().SetMapTimer(false);
     ShowSquareUnits(world, state);
 }
 
-void CloseSquareWindow(GameWorld& world) { world.UI().SetMapTimer(true); }
+void CloseCityWindow(GameWorld& world) { world.UI().SetMapTimer(true); }
 
-int CityOfSquareWindow(const GameWorld& world) { return CityAt(world, world.SelectedX, world.SelectedY); }
-
-bool ClickWorkArea(GameWorld& world, SquareWindowState& state, int slot) {
-    const int city = CityOfSquareWindow(world);
+bool ClickWorkArea(GameWorld& world, CityWindowState& state, int slot) {
+    const int city = CityOnSelectedSquare(world);
     if (city == 0 || slot < 1 || slot > 13) return false;
     mesto& c = world.Cities[city];
     const Square target = SlotSquare(world, c, slot);
@@ -113,8 +112,8 @@ bool ClickWorkArea(GameWorld& world, SquareWindowState& state, int slot) {
     return true;
 }
 
-bool ClickSpecialistGroup(GameWorld& world, SquareWindowState& state, int group) {
-    const int city = CityOfSquareWindow(world);
+bool ClickSpecialistGroup(GameWorld& world, CityWindowState& state, int group) {
+    const int city = CityOnSelectedSquare(world);
     if (city == 0 || group < 1 || group > 3 || world.Cities[city].Size <= 0) return false;
     mesto& c = world.Cities[city];
     ForgetStalePick(world, state, city);
@@ -148,7 +147,7 @@ std::vector<int32_t> SquareUnitList(const GameWorld& world) {
 }
 
 namespace {
-void FillShownUnits(const GameWorld& world, SquareWindowState& state) {
+void FillShownUnits(const GameWorld& world, CityWindowState& state) {
     const std::vector<int32_t> list = SquareUnitList(world);
     state.UnitCount = uint8_t(list.size());
     for (int i = 1; i <= 3; ++i) {
@@ -158,26 +157,26 @@ void FillShownUnits(const GameWorld& world, SquareWindowState& state) {
 }
 }  // namespace
 
-void ShowSquareUnits(const GameWorld& world, SquareWindowState& state) {
+void ShowSquareUnits(const GameWorld& world, CityWindowState& state) {
     state.UnitPage = 0;
     FillShownUnits(world, state);
 }
 
-void NextUnitPage(const GameWorld& world, SquareWindowState& state) {
+void NextUnitPage(const GameWorld& world, CityWindowState& state) {
     if (state.UnitPage + 3 >= state.UnitCount) return;
     state.UnitPage += 1;
     if (state.UnitPage > 93) state.UnitPage = 95;
     FillShownUnits(world, state);
 }
 
-void PreviousUnitPage(const GameWorld& world, SquareWindowState& state) {
+void PreviousUnitPage(const GameWorld& world, CityWindowState& state) {
     int page = int(state.UnitPage) - 1;
     if (page <= 1) page = 0;  // a result of 1 becomes 0, and never below 0
     state.UnitPage = uint8_t(page);
     FillShownUnits(world, state);
 }
 
-bool ChooseShownUnit(GameWorld& world, SquareWindowState& state, int picture) {
+bool ChooseShownUnit(GameWorld& world, CityWindowState& state, int picture) {
     if (picture < 1 || picture > 3) return false;
     const int unit = state.ShownUnits[picture];
     if (unit < 1 || unit >= int(world.Units.size())) return false;
@@ -202,7 +201,7 @@ std::vector<std::string> QuickBuildList(const GameWorld& world) {
 }
 
 bool QuickBuild(GameWorld& world, int entry) {
-    const int city = CityOfSquareWindow(world);
+    const int city = CityOnSelectedSquare(world);
     if (city == 0 || !world.OnMap(world.SelectedX, world.SelectedY)) return false;
     const int unitTypes = RuleSet::Count(world.Rules.UnitTypes);
     const int buildingTypes = RuleSet::Count(world.Rules.CityBuildingTypes);
@@ -223,14 +222,14 @@ bool QuickBuild(GameWorld& world, int entry) {
     return false;
 }
 
-SquareWindowTexts DescribeSquareWindow(const GameWorld& world, const SquareWindowState& state) {
-    SquareWindowTexts t;
+CityWindowTexts DescribeCityWindow(const GameWorld& world, const CityWindowState& state) {
+    CityWindowTexts t;
     t.QuickBuildVisible = world.Options.On(SwitchQuickBuild);
     const int x = world.SelectedX, y = world.SelectedY;
     if (!world.InProgress() || !world.OnMap(x, y)) return t;
     const RuleSet& rules = world.Rules;
     const udaje& square = world.Map[x][y];
-    const int city = CityOfSquareWindow(world);
+    const int city = CityOnSelectedSquare(world);
 
     t.X = "X : " + std::to_string(x);
     t.Y = "Y : " + std::to_string(y);
@@ -264,22 +263,22 @@ SquareWindowTexts DescribeSquareWindow(const GameWorld& world, const SquareWindo
     if (c.ProducingUnit > 0 && world.ValidUnitType(c.ProducingUnit)) {
         const jednotkainfo& type = rules.UnitTypes[c.ProducingUnit];
         t.ProductName = type.Name;
-        t.Line33 = "Utok: " + std::to_string(type.Attack);
-        t.Line34 = "Obrana: " + std::to_string(type.Defence);
-        t.Line35 = "Healt: " + std::to_string(type.MaxHealth);
-        t.Line36 = "Penez: " + std::to_string(type.Price);
+        t.AttackLine = "Utok: " + std::to_string(type.Attack);
+        t.DefenceLine = "Obrana: " + std::to_string(type.Defence);
+        t.HealthLine = "Healt: " + std::to_string(type.MaxHealth);
+        t.PriceLine = "Penez: " + std::to_string(type.Price);
         t.ProductionNeed = type.Price;
         for (int k = 1; k <= 6; ++k) {
-            if (type.Cost[k] != 0) t.Line36 += CostLabels[k] + std::to_string(type.Cost[k]);
+            if (type.Cost[k] != 0) t.PriceLine += CostLabels[k] + std::to_string(type.Cost[k]);
             t.ProductionNeed += type.Cost[k];
         }
         t.Producing = "Právě se staví jednotka " + type.Name;
     } else if (c.ProducingBuilding > 0 && c.ProducingBuilding < int(rules.CityBuildingTypes.size())) {
         const budovymesta& b = rules.CityBuildingTypes[c.ProducingBuilding];
         t.ProductName = b.Name;
-        t.Line33 = "Produkce budovy : " + std::to_string(b.Production);
-        t.Line34 = "Udrzba budovy (penez za kolo) : " + std::to_string(b.Upkeep);
-        t.Line36 = "Cena budovy (potrebna prace) : " + std::to_string(b.WorkCost);
+        t.AttackLine = "Produkce budovy : " + std::to_string(b.Production);
+        t.DefenceLine = "Udrzba budovy (penez za kolo) : " + std::to_string(b.Upkeep);
+        t.PriceLine = "Cena budovy (potrebna prace) : " + std::to_string(b.WorkCost);
         t.ProductionNeed = b.WorkCost;
         t.Producing = "Právě se staví budova " + b.Name;
     } else {

@@ -1,7 +1,7 @@
-// The rules behind the square and city window (TForm1, "Povrch"): moving a city's workers
+// The rules behind the square and city window (CityWindow, "Povrch"): moving a city's workers
 // between its thirteen squares and its three specialist groups, the player's units on the
 // square with their paging, quick building, and the texts and yield summary the window draws.
-// The window keeps a SquareWindowState between openings and rebuilds itself from these.
+// The window keeps a CityWindowState between openings and rebuilds itself from these.
 #pragma once
 
 #include <array>
@@ -16,7 +16,7 @@ namespace skyring {
 // Picked worker values: 1..13 a square worker of that slot, 14..16 a specialist of group 1..3.
 constexpr int FirstGroupPick = 14;
 
-struct SquareWindowState {
+struct CityWindowState {
     uint8_t PickedWorker = 0;
     int PickedCity = 0;          // the city the picked worker belongs to
     uint8_t UnitPage = 0;        // first list position shown, 0-based
@@ -24,10 +24,10 @@ struct SquareWindowState {
     std::array<int32_t, 4> ShownUnits{};  // [1..3]; 0 = empty picture
 };
 
-// FormCreate and closing: the map timer stops while the window is open; the units on the square
+// Opening and closing: the map timer stops while the window is open; the units on the square
 // are listed from their start.
-void OpenSquareWindow(GameWorld& world, SquareWindowState& state);
-void CloseSquareWindow(GameWorld& world);
+void OpenCityWindow(GameWorld& world, CityWindowState& state);
+void CloseCityWindow(GameWorld& world);
 
 // The work-area slot whose click zone holds (x, y) inside the work-area picture, or 0.
 int SlotAtClick(int x, int y);
@@ -38,25 +38,23 @@ struct TilePosition {
 };
 TilePosition SlotTile(int slot);
 
-// The city the window shows: the last city record on the selected square, or 0.
-int CityOfSquareWindow(const GameWorld& world);
 
 // Click on work-area slot s: pick the worker there, or drop the picked worker onto it (a square
 // another city works takes it as a money specialist). Returns whether the window is rebuilt.
-bool ClickWorkArea(GameWorld& world, SquareWindowState& state, int slot);
+bool ClickWorkArea(GameWorld& world, CityWindowState& state, int slot);
 // Click on specialist group g (1 money, 2 science, 3 happiness).
-bool ClickSpecialistGroup(GameWorld& world, SquareWindowState& state, int group);
+bool ClickSpecialistGroup(GameWorld& world, CityWindowState& state, int group);
 
 // Player 1's units on the selected square with Role at most 5, in number order (at most 99).
 std::vector<int32_t> SquareUnitList(const GameWorld& world);
 // At opening: the list from its start.
-void ShowSquareUnits(const GameWorld& world, SquareWindowState& state);
+void ShowSquareUnits(const GameWorld& world, CityWindowState& state);
 // "Dalsi" and "Predchozi".
-void NextUnitPage(const GameWorld& world, SquareWindowState& state);
-void PreviousUnitPage(const GameWorld& world, SquareWindowState& state);
+void NextUnitPage(const GameWorld& world, CityWindowState& state);
+void PreviousUnitPage(const GameWorld& world, CityWindowState& state);
 // Click on unit picture i (1..3): that unit becomes the current unit. Returns true when the
 // window closes.
-bool ChooseShownUnit(GameWorld& world, SquareWindowState& state, int picture);
+bool ChooseShownUnit(GameWorld& world, CityWindowState& state, int picture);
 
 // The quick-building list: every unit type, then every city building type.
 std::vector<std::string> QuickBuildList(const GameWorld& world);
@@ -64,7 +62,7 @@ std::vector<std::string> QuickBuildList(const GameWorld& world);
 bool QuickBuild(GameWorld& world, int entry);
 
 // Everything the window writes as text, and the numbers behind its gauges.
-struct SquareWindowTexts {
+struct CityWindowTexts {
     std::string X, Y, OwnerMoney, Terrain, BuildingOwner, SurfaceOwner, Building, Pollution, TerrainName;
     std::string UnitsLine;     // "Počet jednotek ve městě :" n, or "TENTO POZEMEK NEMA MAJITELE"
     std::string BuildingName;  // codes 1..248
@@ -76,12 +74,13 @@ struct SquareWindowTexts {
     std::array<std::string, 5> Stores{};       // [1..4] the "Sklad" lines
     std::array<int64_t, 5> YieldSums{};        // [1..4], food after the inhabitants ate
     int GrowthPercent = 0;
-    // The production panel.
-    std::string ProductName, Line33, Line34, Line35, Line36;
+    // The production panel: a unit's attack, defence, health and price lines; a building writes
+    // its production, upkeep and work cost into the attack, defence and price lines.
+    std::string ProductName, AttackLine, DefenceLine, HealthLine, PriceLine;
     int64_t ProductionNeed = 0;  // the total the progress picture is drawn for
     bool QuickBuildVisible = false;
 };
-SquareWindowTexts DescribeSquareWindow(const GameWorld& world, const SquareWindowState& state);
+CityWindowTexts DescribeCityWindow(const GameWorld& world, const CityWindowState& state);
 
 // The production-progress picture: one 25 x 25 icon per invested point, laid out in rows.
 enum ProgressIcon : uint8_t { IconFood = 1, IconWork, IconPlutonium, IconVardium, IconMoney, IconScience, IconHappiness };

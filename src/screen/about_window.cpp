@@ -1,14 +1,14 @@
 // The about window. See about_window.h.
 #include "screen/about_window.h"
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "screen/window_hooks.h"
 
 namespace skyring::screen {
 
-void TForm9::Draw(Screen& screen) {
-    const Picture& picture = form_.Assets().About;
+void AboutWindow::Draw(Screen& screen) {
+    const Picture& picture = main_.Assets().About;
     PictureInBox(screen, picture.Loaded() ? &picture : nullptr, ImVec2(480, 320));
     ImGui::TextUnformatted("SKYRING DOMINION");
     ImGui::TextUnformatted(" Rok výroby : 2008");
@@ -17,9 +17,9 @@ void TForm9::Draw(Screen& screen) {
     if (screen.Button("OK", ImVec2(90, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) Close();
 }
 
-void OpenAboutWindow(MainForm& form) {
-    TForm9 window(form);
-    form.GetScreen().RunModal(window);
+void OpenAboutWindow(MainWindow& mainWindow) {
+    AboutWindow window(mainWindow);
+    mainWindow.GetScreen().RunModal(window);
 }
 
 namespace {

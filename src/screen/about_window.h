@@ -1,4 +1,4 @@
-// TForm9, "O programu": the about window — a picture, the year and the version. Menu
+// AboutWindow, "O programu": the about window — a picture, the year and the version. Menu
 // "O programu" (also under "Menu" and on the title screen).
 #pragma once
 
@@ -6,17 +6,17 @@
 
 namespace skyring::screen {
 
-class MainForm;
+class MainWindow;
 
-class TForm9 : public ModalWindow {
+class AboutWindow : public ModalWindow {
 public:
-    explicit TForm9(MainForm& form) : ModalWindow("O programu"), form_(form) {}
+    explicit AboutWindow(MainWindow& mainWindow) : ModalWindow("O programu"), main_(mainWindow) {}
     void Draw(Screen& screen) override;
 
 private:
-    MainForm& form_;
+    MainWindow& main_;
 };
 
-void OpenAboutWindow(MainForm& form);
+void OpenAboutWindow(MainWindow& mainWindow);
 
 }  // namespace skyring::screen

@@ -140,7 +140,7 @@ void LoadAssets(GameAssets& assets, GameWorld& world, const std::string& root) {
     assets.Title = Picture(ReadJpeg(assets.Path("Data/Picture/Titul.jpg")), false);
     assets.Research = Picture(ReadJpeg(assets.Path("Data/Picture/Vyzkum.jpg")), false);
     assets.About = Picture(ReadJpeg(assets.Path("Data/Picture/Oprogramu.jpg")), false);
-    assets.Bugs = Picture(ReadJpeg(assets.Path("Data/Picture/Chyby.jpg")), false);
+    assets.KnownProblems = Picture(ReadJpeg(assets.Path("Data/Picture/Chyby.jpg")), false);
     assets.Phone = Picture(ReadJpeg(assets.Path("Data/Picture/Telefon.jpg")), false);
 }
 

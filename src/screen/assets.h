@@ -22,7 +22,7 @@ struct GameAssets {
     PictureList ProgressIcons;  // [1..4]
     Picture Title;              // the title screen's background
     Picture Research;           // the research windows
-    Picture About, Bugs, Phone;
+    Picture About, KnownProblems, Phone;
     int MusicCount = 0;
     std::string Root;           // the game folder, "" for the working folder
 

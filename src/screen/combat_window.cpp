@@ -1,7 +1,7 @@
 // The combat window. See combat_window.h.
 #include "screen/combat_window.h"
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "screen/window_hooks.h"
 
@@ -33,10 +33,10 @@ bool Alive(const GameWorld& world, int unit) {
 // What the player sees while a fight closed early runs to its end.
 class CombatContinues : public ModalWindow {
 public:
-    explicit CombatContinues(TForm2& fight) : ModalWindow("Souboj pokračuje"), fight_(fight) {}
+    explicit CombatContinues(CombatWindow& fight) : ModalWindow("Souboj pokračuje"), fight_(fight) {}
     bool HasCloseBox() const override { return false; }
     void Draw(Screen& screen) override {
-        const CombatWindow& w = fight_.Shown();
+        const CombatWindowState& w = fight_.Shown();
         ImGui::TextUnformatted("Okno souboje bylo zavřeno, souboj však běží dál až do konce.");
         ImGui::Text("Útočník  %s", w.Attacker.Health.c_str());
         Gauge(w.Attacker.Gauge, GaugeColourValue(w.Attacker.Colour), ImVec2(360, 0));
@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    TForm2& fight_;
+    CombatWindow& fight_;
 };
 
 }  // namespace
@@ -62,39 +62,39 @@ ImU32 GaugeColourValue(GaugeColour colour) {
     return IM_COL32(128, 128, 128, 255);
 }
 
-TForm2::TForm2(MainForm& form) : ModalWindow("Souboj"), form_(form), window_(OpenCombatWindow(form.World())) {
+CombatWindow::CombatWindow(MainWindow& mainWindow) : ModalWindow("Souboj"), main_(mainWindow), window_(OpenCombatWindow(mainWindow.World())) {
     // No "Storno" means the attacker is not player 1's: a computer player attacks.
     computerAttack_ = !window_.CancelVisible;
     wakeTimer_ = SDL_AddTimer(CombatRoundInterval / 2, WakeLoop, nullptr);
 }
 
-TForm2::~TForm2() {
+CombatWindow::~CombatWindow() {
     if (wakeTimer_) SDL_RemoveTimer(wakeTimer_);
 }
 
-std::string TForm2::Outcome() const {
+std::string CombatWindow::Outcome() const {
     if (!ended_) return "";
-    const GameWorld& world = form_.World();
+    const GameWorld& world = main_.World();
     const bool attacker = Alive(world, window_.Attacker.Unit), defender = Alive(world, window_.Defender.Unit);
     if (attacker && !defender) return "Útočník zvítězil, obránce padl.";
     if (!attacker && defender) return "Obránce zvítězil, útočník padl.";
     return "Souboj skončil.";
 }
 
-void TForm2::Round() {
-    GameWorld& world = form_.World();
+void CombatWindow::Round() {
+    GameWorld& world = main_.World();
     const int attacker = window_.Attacker.Unit, defender = window_.Defender.Unit;
     ended_ = CombatRound(world);
-    CombatWindow now;
+    CombatWindowState now;
     DescribeCombat(world, now);
     UpdateHealth(window_.Attacker, now.Attacker, !Alive(world, attacker));
     UpdateHealth(window_.Defender, now.Defender, !Alive(world, defender));
     ShowCombatRoundButtons(window_);
-    lastRound_ = form_.GetScreen().Now();
+    lastRound_ = main_.GetScreen().Now();
     roundPending_ = false;
 }
 
-void TForm2::RunRoundWhenDue(Screen& screen) {
+void CombatWindow::RunRoundWhenDue(Screen& screen) {
     if (!started_ || ended_ || roundPending_) return;
     if (screen.Now() - lastRound_ < uint64_t(CombatRoundInterval)) return;
     roundPending_ = true;
@@ -102,14 +102,14 @@ void TForm2::RunRoundWhenDue(Screen& screen) {
     screen.Defer([this] { Round(); });
 }
 
-void TForm2::DrawSide(Screen& screen, const CombatSide& side, const char* heading) {
+void CombatWindow::DrawSide(Screen& screen, const CombatSide& side, const char* heading) {
     ImGui::BeginGroup();
     ImGui::TextUnformatted(heading);
-    const GameWorld& world = form_.World();
+    const GameWorld& world = main_.World();
     std::string name;
     if (side.Picture > 0 && world.ValidUnitType(side.Picture)) name = world.Rules.UnitTypes[side.Picture].Name;
     ImGui::TextUnformatted(name.c_str());
-    PictureInBox(screen, side.Picture > 0 ? form_.Assets().Units.Get(size_t(side.Picture)) : nullptr, ImVec2(256, 128), 2.0f);
+    PictureInBox(screen, side.Picture > 0 ? main_.Assets().Units.Get(size_t(side.Picture)) : nullptr, ImVec2(256, 128), 2.0f);
     ImGui::TextUnformatted(side.Attack.c_str());
     ImGui::TextUnformatted(side.Defence.c_str());
     ImGui::TextUnformatted(side.Health.c_str());
@@ -119,13 +119,13 @@ void TForm2::DrawSide(Screen& screen, const CombatSide& side, const char* headin
     ImGui::EndGroup();
 }
 
-void TForm2::Draw(Screen& screen) {
+void CombatWindow::Draw(Screen& screen) {
     DrawSide(screen, window_.Attacker, "ÚTOČNÍK");
     ImGui::SameLine(0, 40);
     DrawSide(screen, window_.Defender, "OBRÁNCE");
     ImGui::Separator();
 
-    // The attack modes: offered as on the form; none of them changes the fight.
+    // The attack modes: offered as the old window offered them; none of them changes the fight.
     const char* const modes[3] = {"Překvapivý útok", "Normální útok", "Útok ze zálohy"};
     for (int m = 0; m < 3; ++m) {
         if (ImGui::RadioButton(modes[m], attackMode_ == m) && !started_) attackMode_ = m;
@@ -151,7 +151,7 @@ void TForm2::Draw(Screen& screen) {
     if (window_.AttackVisible && !started_) {
         sameLine();
         if (screen.Button("Útok", ImVec2(120, 0))) {
-            PressCombatAttack(form_.World(), window_);
+            PressCombatAttack(main_.World(), window_);
             started_ = true;
             lastRound_ = 0;  // the first round at once
         }
@@ -166,40 +166,40 @@ void TForm2::Draw(Screen& screen) {
     if (window_.CancelVisible && !started_) {
         sameLine();
         if (screen.Button("Storno", ImVec2(120, 0))) {
-            CloseCombatWindow(form_.World(), window_);
+            CloseCombatWindow(main_.World(), window_);
             Close();
         }
     }
     if (window_.OkVisible) {
         sameLine();
         if (screen.Button("OK", ImVec2(120, 0))) {
-            CloseCombatWindow(form_.World(), window_);
+            CloseCombatWindow(main_.World(), window_);
             Close();
         }
     }
     RunRoundWhenDue(screen);
 }
 
-void TForm2::OnCloseBox(Screen& screen) {
+void CombatWindow::OnCloseBox(Screen& screen) {
     if (!HasCloseBox()) return;  // a computer player's attack goes on
-    CloseCombatWindow(form_.World(), window_);
+    CloseCombatWindow(main_.World(), window_);
     Close();
 }
 
-void OpenCombatOnScreen(MainForm& form) {
-    TForm2 window(form);
-    Screen& screen = form.GetScreen();
+void OpenCombatOnScreen(MainWindow& mainWindow) {
+    CombatWindow window(mainWindow);
+    Screen& screen = mainWindow.GetScreen();
     screen.RunModal(window);
     if (window.NuclearChosen()) {
-        CombatWindow shown = window.Shown();
-        PressCombatNuclearAttack(form.World(), shown);
+        CombatWindowState shown = window.Shown();
+        PressCombatNuclearAttack(mainWindow.World(), shown);
         return;
     }
     if (window.Started() && !window.Ended() && !screen.Quitting()) {
         CombatContinues rest(window);
         screen.RunModal(rest);
     }
-    form.RenderMapNow();
+    mainWindow.RenderMapNow();
 }
 
 namespace {

@@ -1,4 +1,4 @@
-// TForm2, "Souboj": the fight between two units, opened for every fight that involves player 1.
+// CombatWindow, "Souboj": the fight between two units, opened for every fight that involves player 1.
 // Both units with their pictures, strengths and health gauges; "Útok" starts rounds every 50 ms
 // until a unit dies; "Storno" declines (not offered when a computer player attacks); "OK"
 // closes; "Atomový útok" sets a bomb off instead. A fight closed with "OK" before its end goes
@@ -14,27 +14,27 @@
 
 namespace skyring::screen {
 
-class MainForm;
+class MainWindow;
 
-constexpr int CombatRoundInterval = 50;  // ms between rounds (Timer1)
+constexpr int CombatRoundInterval = 50;  // ms between rounds
 
-class TForm2 : public ModalWindow {
+class CombatWindow : public ModalWindow {
 public:
-    explicit TForm2(MainForm& form);  // FormCreate
-    ~TForm2() override;
+    explicit CombatWindow(MainWindow& mainWindow);
+    ~CombatWindow() override;
 
     void Draw(Screen& screen) override;
     void OnCloseBox(Screen& screen) override;
     // A computer player's attack cannot be escaped: no close box until the fight is over.
     bool HasCloseBox() const override { return !computerAttack_ || ended_; }
 
-    // Timer1Timer: one round when 50 ms have passed since the last (after the frame).
+    // One round when 50 ms have passed since the last (after the frame).
     void RunRoundWhenDue(Screen& screen);
     bool Started() const { return started_; }
     bool Ended() const { return ended_; }
     bool NuclearChosen() const { return nuclear_; }
     bool ComputerAttack() const { return computerAttack_; }
-    const CombatWindow& Shown() const { return window_; }
+    const CombatWindowState& Shown() const { return window_; }
     int AttackMode() const { return attackMode_; }
     // The line under the fight when it is over: who won.
     std::string Outcome() const;
@@ -43,8 +43,8 @@ private:
     void DrawSide(Screen& screen, const CombatSide& side, const char* heading);
     void Round();
 
-    MainForm& form_;
-    CombatWindow window_;
+    MainWindow& main_;
+    CombatWindowState window_;
     bool computerAttack_ = false;
     bool started_ = false;
     bool ended_ = false;
@@ -56,7 +56,7 @@ private:
 };
 
 // The engine's OpenCombat on the screen: returns when the fight is over (or declined).
-void OpenCombatOnScreen(MainForm& form);
+void OpenCombatOnScreen(MainWindow& mainWindow);
 
 // The colour of a health gauge.
 ImU32 GaugeColourValue(GaugeColour colour);

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "screen/window_hooks.h"
 
 namespace skyring::screen {
 
-void TForm7::Draw(Screen& screen) {
-    const Picture& picture = form_.Assets().Phone;
+void DialPadWindow::Draw(Screen& screen) {
+    const Picture& picture = main_.Assets().Phone;
     PictureInBox(screen, picture.Loaded() ? &picture : nullptr, ImVec2(640, 420));
     // The gate's dial: its buttons connect nowhere yet.
     for (int key = 1; key <= 9; ++key) {
@@ -23,9 +23,9 @@ void TForm7::Draw(Screen& screen) {
         Close();
 }
 
-void OpenDialPad(MainForm& form) {
-    TForm7 window(form);
-    form.GetScreen().RunModal(window);
+void OpenDialPad(MainWindow& mainWindow) {
+    DialPadWindow window(mainWindow);
+    mainWindow.GetScreen().RunModal(window);
 }
 
 namespace {

@@ -1,4 +1,4 @@
-// TForm7, "Skyring": the dial-pad window — a large picture above a row of picture buttons
+// DialPadWindow, "Skyring": the dial-pad window — a large picture above a row of picture buttons
 // that do nothing. Menu "Skyring".
 #pragma once
 
@@ -6,17 +6,17 @@
 
 namespace skyring::screen {
 
-class MainForm;
+class MainWindow;
 
-class TForm7 : public ModalWindow {
+class DialPadWindow : public ModalWindow {
 public:
-    explicit TForm7(MainForm& form) : ModalWindow("Skyring"), form_(form) {}
+    explicit DialPadWindow(MainWindow& mainWindow) : ModalWindow("Skyring"), main_(mainWindow) {}
     void Draw(Screen& screen) override;
 
 private:
-    MainForm& form_;
+    MainWindow& main_;
 };
 
-void OpenDialPad(MainForm& form);
+void OpenDialPad(MainWindow& mainWindow);
 
 }  // namespace skyring::screen

@@ -1,19 +1,19 @@
 // The information window. See information_window.h.
 #include "screen/information_window.h"
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "screen/research_choice_window.h"
 #include "screen/window_hooks.h"
 
 namespace skyring::screen {
 
-TInformace::TInformace(MainForm& form, int picture, std::string text)
-    : ModalWindow("Informace"), form_(form), picture_(picture), text_(std::move(text)) {}
+InformationWindow::InformationWindow(MainWindow& mainWindow, int picture, std::string text)
+    : ModalWindow("Informace"), main_(mainWindow), picture_(picture), text_(std::move(text)) {}
 
-void TInformace::Draw(Screen& screen) {
+void InformationWindow::Draw(Screen& screen) {
     // The picture area is 497 x 393 with the illustration centred; picture 0 leaves it empty.
-    if (picture_ != 0) PictureInBox(screen, form_.Assets().Illustrations.Get(size_t(picture_)), ImVec2(497, 393));
+    if (picture_ != 0) PictureInBox(screen, main_.Assets().Illustrations.Get(size_t(picture_)), ImVec2(497, 393));
     // The text field: read-only, the stored text as its only line (wrapped to the field).
     ImGui::BeginChild("##text", ImVec2(497, 89), true);
     ImGui::PushTextWrapPos(0);
@@ -26,7 +26,7 @@ void TInformace::Draw(Screen& screen) {
     if (screen.Button("OK", ImVec2(90, 0)) || keyClose) Close();
     // Why: the announcement of a new level asks the player to look at research; the way there
     // is offered at once rather than leaving them to find the menu.
-    if (picture_ == ResearchIllustration && form_.World().InProgress()) {
+    if (picture_ == ResearchIllustration && main_.World().InProgress()) {
         ImGui::SameLine();
         if (screen.Button("Změnit cíl výzkumu")) {
             wantsResearch_ = true;
@@ -35,10 +35,10 @@ void TInformace::Draw(Screen& screen) {
     }
 }
 
-void ShowInformationWindow(MainForm& form, int picture, const std::string& text) {
-    TInformace window(form, picture, text);
-    form.GetScreen().RunModal(window);
-    if (window.WantsResearch()) OpenResearchChoice(form);
+void ShowInformationWindow(MainWindow& mainWindow, int picture, const std::string& text) {
+    InformationWindow window(mainWindow, picture, text);
+    mainWindow.GetScreen().RunModal(window);
+    if (window.WantsResearch()) OpenResearchChoice(mainWindow);
 }
 
 namespace {

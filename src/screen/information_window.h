@@ -1,4 +1,4 @@
-// TInformace, "Informace": the window that announces an important moment of the game — an
+// InformationWindow, "Informace": the window that announces an important moment of the game — an
 // illustration above one line of text and "OK". Every ShowInformation of the engine opens it.
 #pragma once
 
@@ -8,16 +8,16 @@
 
 namespace skyring::screen {
 
-class MainForm;
+class MainWindow;
 
 // Illustration 2 announces a new research level.
 constexpr int ResearchIllustration = 2;
 
-class TInformace : public ModalWindow {
+class InformationWindow : public ModalWindow {
 public:
-    TInformace(MainForm& form, int picture, std::string text);
+    InformationWindow(MainWindow& mainWindow, int picture, std::string text);
 
-    void Draw(Screen& screen) override;  // FormCreate fills it; BitBtn1Click ("OK") closes it
+    void Draw(Screen& screen) override;  // "OK" closes it
 
     int PictureNumber() const { return picture_; }
     const std::string& Text() const { return text_; }
@@ -25,13 +25,13 @@ public:
     bool WantsResearch() const { return wantsResearch_; }
 
 private:
-    MainForm& form_;
+    MainWindow& main_;
     int picture_;
     std::string text_;
     bool wantsResearch_ = false;
 };
 
 // Shows the window and returns when the player has closed it.
-void ShowInformationWindow(MainForm& form, int picture, const std::string& text);
+void ShowInformationWindow(MainWindow& mainWindow, int picture, const std::string& text);
 
 }  // namespace skyring::screen

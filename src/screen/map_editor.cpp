@@ -4,7 +4,8 @@
 namespace skyring::screen {
 
 const EditorTerrainEntry EditorTerrainMenu[6] = {
-    {"Pláň", 1}, {"Les", 2}, {"Moře", 3}, {"Hora", 4}, {"Uranova hora", 5}, {"Vardiumova hora", 6},
+    {"Pláň", TerrainPlain}, {"Les", TerrainForest}, {"Moře", TerrainSea}, {"Hora", TerrainMountain},
+    {"Uranova hora", TerrainUraniumMountain}, {"Vardiumova hora", TerrainVardiumMountain},
 };
 
 void ChooseEditorTerrain(GameWorld& world, uint8_t terrain) { world.EditorTerrain = terrain; }

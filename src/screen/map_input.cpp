@@ -1,10 +1,10 @@
-// Keys and mouse on the map (FormKeyPress, DXDraw1MouseDown/Up/Move) and on the title
+// Keys and mouse on the map (typed characters, clicks, the right-button drag) and on the title
 // screen. Every command runs after the frame (Screen::Defer) through the engine's named
 // operations, so that a window it opens starts on a clean frame.
 #include <string>
 
 #include "play/map_commands.h"
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/message_box.h"
 #include "screen/message_log_window.h"
 #include "screen/window_hooks.h"
@@ -14,7 +14,7 @@ namespace skyring::screen {
 
 namespace {
 
-// The square window's stand-in: what the square is, in one message.
+// The city window's stand-in: what the square is, in one message.
 std::string DescribeSquare(const GameWorld& world, int x, int y) {
     const udaje& square = world.Map[x][y];
     std::string text = "Souřadnice X: " + std::to_string(x) + " Y: " + std::to_string(y) + "\n";
@@ -43,10 +43,10 @@ std::string DescribeSquare(const GameWorld& world, int x, int y) {
 
 }  // namespace
 
-void MainForm::OpenSquareWindow() {
+void MainWindow::OpenCityWindow() {
     if (!world_.OnMap(world_.SelectedX, world_.SelectedY)) return;
-    if (Hooks().OpenSquareWindow) {
-        Hooks().OpenSquareWindow(*this);
+    if (Hooks().OpenCityWindow) {
+        Hooks().OpenCityWindow(*this);
     } else {
         ShowMessage(screen_, MessageKind::Information, DescribeSquare(world_, world_.SelectedX, world_.SelectedY));
     }
@@ -54,26 +54,26 @@ void MainForm::OpenSquareWindow() {
     RenderMapNow();
 }
 
-void MainForm::TypeMapKey(char key) {
+void MainWindow::TypeMapKey(char key) {
     WakeMapTimer();
     // "l" is no command of the map: it opens the message log.
     if (key == MessageLogKey && !world_.MapEditorMode) {
         OpenMessageLog(*this);
         return;
     }
-    if (PerformAction(world_, Action(ActionKind::Key, {key})).MapResult == MapKeyResult::OpenSquareWindow) OpenSquareWindow();
+    if (PerformAction(world_, Action(ActionKind::Key, {key})).MapResult == MapKeyResult::OpenCityWindow) OpenCityWindow();
     RenderMapNow();
 }
 
-void MainForm::ClickMap(int surfaceX, int surfaceY) {
+void MainWindow::ClickMap(int surfaceX, int surfaceY) {
     WakeMapTimer();
     int x = 0, y = 0;
     if (!mapView_.HitTest(surfaceX, surfaceY, x, y)) return;
-    if (PerformAction(world_, Action(ActionKind::Click, {x, y})).MapResult == MapKeyResult::OpenSquareWindow) OpenSquareWindow();
+    if (PerformAction(world_, Action(ActionKind::Click, {x, y})).MapResult == MapKeyResult::OpenCityWindow) OpenCityWindow();
     RenderMapNow();
 }
 
-void MainForm::ClickMinimap(int px, int py) {
+void MainWindow::ClickMinimap(int px, int py) {
     WakeMapTimer();
     int x = 0, y = 0;
     if (!Minimap::SquareAt(world_, px, py, x, y)) return;
@@ -81,7 +81,7 @@ void MainForm::ClickMinimap(int px, int py) {
     RenderMapNow();
 }
 
-void MainForm::OnEvent(Screen& screen, const SDL_Event& event) {
+void MainWindow::OnEvent(Screen& screen, const SDL_Event& event) {
     if (titleShown_) {
         TitleEntry entry = title_.OnEvent(event);
         switch (entry) {

@@ -3,7 +3,7 @@
 // entries) and on which windows have registered themselves (window_hooks.h).
 #include <functional>
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/map_editor.h"
 #include "screen/message_box.h"
 #include "screen/window_hooks.h"
@@ -13,12 +13,12 @@ namespace skyring::screen {
 namespace {
 
 // A registered window's entry; nothing when no window has registered it.
-void HookedItem(MainForm& form, const char* label, const std::string& place, bool visible = true) {
+void HookedItem(MainWindow& mainWindow, const char* label, const std::string& place, bool visible = true) {
     auto it = Hooks().MenuEntries.find(place);
     if (!visible || it == Hooks().MenuEntries.end()) return;
-    if (form.GetScreen().MenuItem(label)) {
+    if (mainWindow.GetScreen().MenuItem(label)) {
         auto open = it->second;
-        form.GetScreen().Defer([&form, open] { open(form); });
+        mainWindow.GetScreen().Defer([&mainWindow, open] { open(mainWindow); });
     }
 }
 
@@ -26,7 +26,7 @@ bool Hooked(const std::string& place) { return Hooks().MenuEntries.count(place) 
 
 }  // namespace
 
-void MainForm::DrawMenuBar() {
+void MainWindow::DrawMenuBar() {
     if (!ImGui::BeginMainMenuBar()) return;
     menuHeight_ = int(ImGui::GetWindowSize().y);
     const bool debug = world_.Options.On(SwitchDebugMenus);
@@ -72,8 +72,8 @@ void MainForm::DrawMenuBar() {
             ImGui::EndMenu();
         }
         if (screen_.BeginMenu("Vymazani")) {
-            if (screen_.MenuItem("Nastavit celý povrch na planinu")) later([this] { ResetWholeSurface(world_, 1); });
-            if (screen_.MenuItem("Nastavit na celý povrch na moře")) later([this] { ResetWholeSurface(world_, 3); });
+            if (screen_.MenuItem("Nastavit celý povrch na planinu")) later([this] { ResetWholeSurface(world_, TerrainPlain); });
+            if (screen_.MenuItem("Nastavit na celý povrch na moře")) later([this] { ResetWholeSurface(world_, TerrainSea); });
             ImGui::EndMenu();
         }
     }

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/message_box.h"
 #include "screen/picture_widgets.h"
 #include "screen/window_hooks.h"
@@ -36,7 +36,7 @@ std::string EntryLine(const LogEntry& e) {
 
 }  // namespace
 
-MessageLogWindow::MessageLogWindow(MainForm& form) : ModalWindow("Zprávy"), form_(form) {}
+MessageLogWindow::MessageLogWindow(MainWindow& mainWindow) : ModalWindow("Zprávy"), main_(mainWindow) {}
 
 void MessageLogWindow::SetFilter(const std::string& word) {
     std::strncpy(filter_, word.c_str(), sizeof(filter_) - 1);
@@ -45,7 +45,7 @@ void MessageLogWindow::SetFilter(const std::string& word) {
 }
 
 void MessageLogWindow::Draw(Screen& screen) {
-    const MessageLog& log = form_.World().Log;
+    const MessageLog& log = main_.World().Log;
     ImGui::TextUnformatted("Hledat slovo:");
     ImGui::SameLine();
     ImGui::SetNextItemWidth(300);
@@ -73,31 +73,31 @@ void MessageLogWindow::Draw(Screen& screen) {
         }
     }
     ImGui::EndChild();
-    if (picture) PictureInBox(screen, form_.Assets().Illustrations.Get(size_t(chosen->Picture)), ImVec2(497, 250));
+    if (picture) PictureInBox(screen, main_.Assets().Illustrations.Get(size_t(chosen->Picture)), ImVec2(497, 250));
     if (screen.Button("Zavřít okno", ImVec2(150, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
         Close();
 }
 
-void OpenMessageLog(MainForm& form) {
-    MessageLogWindow window(form);
-    form.GetScreen().RunModal(window);
+void OpenMessageLog(MainWindow& mainWindow) {
+    MessageLogWindow window(mainWindow);
+    mainWindow.GetScreen().RunModal(window);
 }
 
-void WriteBugReportFromMenu(MainForm& form) {
+void WriteBugReportFromMenu(MainWindow& mainWindow) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char name[64];
     std::strftime(name, sizeof name, "%Y-%m-%d %H-%M-%S", &local);
     const std::filesystem::path folder =
-        std::filesystem::path(form.Root().empty() ? "." : form.Root()) / "Hlaseni" / name;
+        std::filesystem::path(mainWindow.Root().empty() ? "." : mainWindow.Root()) / "Hlaseni" / name;
     try {
-        WriteBugReport(form.World(), folder.string());
+        WriteBugReport(mainWindow.World(), folder.string());
     } catch (const std::exception& e) {
-        ShowMessage(form.GetScreen(), MessageKind::Error, std::string("Hlášení o chybě se nepodařilo zapsat: ") + e.what());
+        ShowMessage(mainWindow.GetScreen(), MessageKind::Error, std::string("Hlášení o chybě se nepodařilo zapsat: ") + e.what());
         return;
     }
-    ShowMessage(form.GetScreen(), MessageKind::Information,
+    ShowMessage(mainWindow.GetScreen(), MessageKind::Information,
                 "Hlášení o chybě je ve složce\n" + std::filesystem::absolute(folder).lexically_normal().string() +
                     "\nPřehrajete ho příkazem: skyring-cli replay SLOŽKA --out SOUBOR");
 }

@@ -10,14 +10,14 @@
 
 namespace skyring::screen {
 
-class MainForm;
+class MainWindow;
 
 // The key of the map screen that opens the log (no command of the map uses it).
 constexpr char MessageLogKey = 'l';
 
 class MessageLogWindow : public ModalWindow {
 public:
-    explicit MessageLogWindow(MainForm& form);
+    explicit MessageLogWindow(MainWindow& mainWindow);
 
     void Draw(Screen& screen) override;
     ImVec2 InitialSize() const override { return ImVec2(900, 640); }
@@ -27,14 +27,14 @@ public:
     size_t Listed() const { return listed_; }
 
 private:
-    MainForm& form_;
+    MainWindow& main_;
     char filter_[128]{};
     int chosen_ = -1;  // position in the listed entries
     size_t listed_ = 0;
 };
 
-void OpenMessageLog(MainForm& form);
+void OpenMessageLog(MainWindow& mainWindow);
 // Writes a bug report folder of the session into Hlaseni/ beside Data/ and tells where.
-void WriteBugReportFromMenu(MainForm& form);
+void WriteBugReportFromMenu(MainWindow& mainWindow);
 
 }  // namespace skyring::screen

@@ -139,9 +139,7 @@ bool Minimap::SquareAt(const GameWorld& world, int px, int py, int& mapX, int& m
 }
 
 void Minimap::CentreOn(GameWorld& world, int mapX, int mapY) {
-    // The origin the map keys use: it puts the square in the middle of the map view.
-    world.ViewOriginX = -(mapX + 2);
-    world.ViewOriginY = 11 - mapY;
+    PlaceView(world, mapX, mapY, CentredView);
 }
 
 }  // namespace skyring::screen

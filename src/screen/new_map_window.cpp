@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/message_box.h"
 
 namespace skyring::screen {
@@ -17,8 +17,8 @@ void CopyText(char* target, size_t size, const std::string& text) {
 
 }  // namespace
 
-TForm3::TForm3(MainForm& form, bool mapEditor) : ModalWindow("Nastavení nové mapy"), form_(form), editor_(mapEditor) {
-    GameWorld& world = form_.World();
+NewMapWindow::NewMapWindow(MainWindow& mainWindow, bool mapEditor) : ModalWindow("Nastavení nové mapy"), main_(mainWindow), editor_(mapEditor) {
+    GameWorld& world = main_.World();
     s_ = mapEditor ? PrepareMapEditor(world) : PrepareNewGame(world);
     countTyped_ = s_.ComputerCount;
     selectedTyped_ = s_.SelectedComputer;
@@ -27,7 +27,7 @@ TForm3::TForm3(MainForm& form, bool mapEditor) : ModalWindow("Nastavení nové m
     CommitSelectedComputer(s_.SelectedComputer);
 }
 
-bool TForm3::NumberField(Screen& screen, const char* caption, const char* id, int64_t& value) {
+bool NewMapWindow::NumberField(Screen& screen, const char* caption, const char* id, int64_t& value) {
     ImGui::TextUnformatted(caption);
     // The map pane is narrower than the players' pane.
     ImGui::SameLine(ImGui::GetWindowWidth() < 450 ? 180.0f : 330.0f);
@@ -37,9 +37,9 @@ bool TForm3::NumberField(Screen& screen, const char* caption, const char* id, in
     return ImGui::IsItemDeactivatedAfterEdit();
 }
 
-void TForm3::DrawFlag(Screen& screen, int64_t typed) {
-    const GameAssets& assets = form_.Assets();
-    uint16_t flag = FlagFromField(form_.World(), typed);
+void NewMapWindow::DrawFlag(Screen& screen, int64_t typed) {
+    const GameAssets& assets = main_.Assets();
+    uint16_t flag = FlagFromField(main_.World(), typed);
     const Picture* picture = assets.Flags.Get(flag);
     if (!picture) picture = assets.Flags.Get(0);
     ImGui::SameLine();
@@ -49,7 +49,7 @@ void TForm3::DrawFlag(Screen& screen, int64_t typed) {
         ImGui::TextDisabled("(bez obrázku)");
 }
 
-void TForm3::DrawHuman(Screen& screen) {
+void NewMapWindow::DrawHuman(Screen& screen) {
     ImGui::TextColored(ImVec4(0.95f, 0.80f, 0.45f, 1), " NASTAVENÍ LIDSKÉHO HRÁČE :  ");
     ImGui::Separator();
     ImGui::TextUnformatted(" Jméno hráče : ");
@@ -68,7 +68,7 @@ void TForm3::DrawHuman(Screen& screen) {
     NumberField(screen, " Počáteční finance : ", "##humanmoney", s_.HumanMoney);
 }
 
-void TForm3::DrawComputers(Screen& screen) {
+void NewMapWindow::DrawComputers(Screen& screen) {
     ImGui::Spacing();
     ImGui::TextColored(ImVec4(0.95f, 0.80f, 0.45f, 1), " NASTAVENÍ PC HRÁČŮ :  ");
     ImGui::Separator();
@@ -93,7 +93,7 @@ void TForm3::DrawComputers(Screen& screen) {
     ImGui::SetNextItemWidth(200);
     if (ImGui::InputText("##pcnation", computerNation_, sizeof(computerNation_))) buffer.Nation = computerNation_;
     NumberField(screen, " Vlaječka číslo : ", "##pcflag", computerFlagTyped_);
-    buffer.Flag = FlagFromField(form_.World(), computerFlagTyped_);
+    buffer.Flag = FlagFromField(main_.World(), computerFlagTyped_);
     DrawFlag(screen, computerFlagTyped_);
     NumberField(screen, " Agresivita :  ", "##aggression", aggressionTyped_);
     buffer.Aggression = LowByte(aggressionTyped_);
@@ -113,10 +113,10 @@ void TForm3::DrawComputers(Screen& screen) {
     buffer.Money = (long double)computerMoneyTyped_;
 }
 
-void TForm3::DrawMap(Screen& screen) {
+void NewMapWindow::DrawMap(Screen& screen) {
     ImGui::TextColored(ImVec4(0.95f, 0.80f, 0.45f, 1), " NASTAVENÍ MAPY : ");
     ImGui::Separator();
-    GameWorld& world = form_.World();
+    GameWorld& world = main_.World();
     if (NumberField(screen, " Velikost mapy X :  ", "##sizex", s_.MapSizeXField)) WarnAboutMapSize(world, s_.MapSizeXField);
     if (NumberField(screen, " Velikost mapy Y : ", "##sizey", s_.MapSizeYField)) WarnAboutMapSize(world, s_.MapSizeYField);
     NumberField(screen, " Počet moří :  ", "##seas", s_.Seas);
@@ -131,7 +131,7 @@ void TForm3::DrawMap(Screen& screen) {
     NumberField(screen, " Počet pohoří : ", "##ranges", s_.Ranges);
 }
 
-void TForm3::Draw(Screen& screen) {
+void NewMapWindow::Draw(Screen& screen) {
     if (!editor_) {
         ImGui::BeginChild("hraci", ImVec2(560, -40));
         DrawHuman(screen);
@@ -147,11 +147,11 @@ void TForm3::Draw(Screen& screen) {
     if (screen.Button("Storno", ImVec2(120, 0))) Close();
 }
 
-void TForm3::CommitComputerCount(int64_t count) {
+void NewMapWindow::CommitComputerCount(int64_t count) {
     std::string error;
-    if (!ChangeComputerCount(form_.World(), s_, count, &error)) {
+    if (!ChangeComputerCount(main_.World(), s_, count, &error)) {
         countTyped_ = s_.ComputerCount;
-        form_.GetScreen().Defer([this, error] { form_.World().UI().Error(error); });
+        main_.GetScreen().Defer([this, error] { main_.World().UI().Error(error); });
         return;
     }
     countTyped_ = s_.ComputerCount;
@@ -159,8 +159,8 @@ void TForm3::CommitComputerCount(int64_t count) {
     CommitSelectedComputer(s_.SelectedComputer);
 }
 
-void TForm3::CommitSelectedComputer(int64_t number) {
-    if (number < 1 || number > s_.ComputerCount || !SelectComputerPlayer(form_.World(), s_, number)) {
+void NewMapWindow::CommitSelectedComputer(int64_t number) {
+    if (number < 1 || number > s_.ComputerCount || !SelectComputerPlayer(main_.World(), s_, number)) {
         selectedTyped_ = s_.SelectedComputer;
         return;
     }
@@ -177,16 +177,16 @@ void TForm3::CommitSelectedComputer(int64_t number) {
     s_.ComputerRaceTyped = b.Race;
 }
 
-void TForm3::CommitHumanRace(int64_t race) { ChangeHumanRace(form_.World(), s_, race); }
+void NewMapWindow::CommitHumanRace(int64_t race) { ChangeHumanRace(main_.World(), s_, race); }
 
-void TForm3::CommitComputerRace(int64_t race) { ChangeComputerRace(form_.World(), s_, race); }
+void NewMapWindow::CommitComputerRace(int64_t race) { ChangeComputerRace(main_.World(), s_, race); }
 
-void TForm3::PressOk() {
+void NewMapWindow::PressOk() {
     // A count typed but not yet left still counts, as the player sees it in the field.
     if (countTyped_ != s_.ComputerCount) CommitComputerCount(countTyped_);
     std::string error;
-    if (!StartNewGame(form_.World(), s_, &error)) {
-        form_.World().UI().Error(error);
+    if (!StartNewGame(main_.World(), s_, &error)) {
+        main_.World().UI().Error(error);
         return;
     }
     started_ = true;

@@ -1,4 +1,4 @@
-// TForm3, "Nastavení nové mapy": the new-map window. Every field of the human player, the
+// NewMapWindow, "Nastavení nové mapy": the new-map window. Every field of the human player, the
 // computer players and the map; "OK" builds the new world through the engine's StartNewGame,
 // "Storno" leaves the world as it was. The players are prepared in the window's own copy
 // (NewGameSettings) and reach the world only on "OK". Opened for the map editor it hides the
@@ -12,11 +12,11 @@
 
 namespace skyring::screen {
 
-class MainForm;
+class MainWindow;
 
-class TForm3 : public ModalWindow {
+class NewMapWindow : public ModalWindow {
 public:
-    TForm3(MainForm& form, bool mapEditor);
+    NewMapWindow(MainWindow& mainWindow, bool mapEditor);
 
     void Draw(Screen& screen) override;
     ImVec2 InitialSize() const override { return ImVec2(940, 640); }
@@ -28,7 +28,7 @@ public:
     void CommitSelectedComputer(int64_t number);
     void CommitHumanRace(int64_t race);
     void CommitComputerRace(int64_t race);
-    void PressOk();  // Button1Click
+    void PressOk();  // "OK"
 
 private:
     void DrawHuman(Screen& screen);
@@ -38,7 +38,7 @@ private:
     // A number field: true when the player finished an edit (left the field or pressed Enter).
     bool NumberField(Screen& screen, const char* caption, const char* id, int64_t& value);
 
-    MainForm& form_;
+    MainWindow& main_;
     bool editor_;
     NewGameSettings s_;
     bool started_ = false;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/window_hooks.h"
 
 namespace skyring::screen {
@@ -29,17 +29,17 @@ const TableButton Buttons[5] = {
 
 }  // namespace
 
-TForm6::TForm6(MainForm& form) : ModalWindow("Nepritel"), form_(form), table_(DiplomaticTable(form.World())) {}
+OverviewWindow::OverviewWindow(MainWindow& mainWindow) : ModalWindow("Nepritel"), main_(mainWindow), table_(DiplomaticTable(mainWindow.World())) {}
 
-void TForm6::Draw(Screen& screen) {
+void OverviewWindow::Draw(Screen& screen) {
     ImGui::TextUnformatted(table_.Title.c_str());
-    screen.RememberItem("StaticText9");
+    screen.RememberItem("OverviewTitle");
 
-    // StringGrid1: row 0 and column 0 are fixed headers; columns 90 pixels wide.
+    // The grid: row 0 and column 0 are fixed headers; columns 90 pixels wide.
     const int columns = std::clamp(table_.ColumnCount(), 1, 64);
     const ImGuiTableFlags flags = ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollX | ImGuiTableFlags_ScrollY |
                                   ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit;
-    if (table_.RowCount() > 0 && ImGui::BeginTable("StringGrid1", columns, flags, ImVec2(833, 385))) {
+    if (table_.RowCount() > 0 && ImGui::BeginTable("OverviewGrid", columns, flags, ImVec2(833, 385))) {
         ImGui::TableSetupScrollFreeze(1, 1);
         // The default width is 90; a header that would be cut off widens its column.
         for (int c = 0; c < columns; ++c) {
@@ -63,12 +63,12 @@ void TForm6::Draw(Screen& screen) {
         }
         ImGui::EndTable();
     }
-    screen.RememberItem("StringGrid1");
+    screen.RememberItem("OverviewGrid");
 
     ImGui::Spacing();
     for (int b = 0; b < 5; ++b) {
         if (b > 0) ImGui::SameLine();
-        if (screen.Button(Buttons[b].Caption, ImVec2(Buttons[b].Width, 0))) table_ = Buttons[b].Make(form_.World());
+        if (screen.Button(Buttons[b].Caption, ImVec2(Buttons[b].Width, 0))) table_ = Buttons[b].Make(main_.World());
     }
     ImGui::Spacing();
     if (table_.ShowLegend) {
@@ -85,9 +85,9 @@ void TForm6::Draw(Screen& screen) {
     if (screen.Button("Zavřít okno", ImVec2(150, 0))) Close();
 }
 
-void OpenOverviewWindow(MainForm& form) {
-    TForm6 window(form);
-    form.GetScreen().RunModal(window);
+void OpenOverviewWindow(MainWindow& mainWindow) {
+    OverviewWindow window(mainWindow);
+    mainWindow.GetScreen().RunModal(window);
 }
 
 namespace {

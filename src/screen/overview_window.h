@@ -1,4 +1,4 @@
-// TForm6, "Nepritel": the read-only overview of all nations — diplomatic relations with the
+// OverviewWindow, "Nepritel": the read-only overview of all nations — diplomatic relations with the
 // legend of their bands, finance and research, nations, cities, units — one table at a time,
 // chosen by five buttons. Menu "Přehled" → "Ostatni" (with the debug entries switched on).
 #pragma once
@@ -8,11 +8,11 @@
 
 namespace skyring::screen {
 
-class MainForm;
+class MainWindow;
 
-class TForm6 : public ModalWindow {
+class OverviewWindow : public ModalWindow {
 public:
-    explicit TForm6(MainForm& form);  // FormCreate: the diplomatic table
+    explicit OverviewWindow(MainWindow& mainWindow);  // opens on the diplomatic table
 
     void Draw(Screen& screen) override;
     ImVec2 InitialSize() const override { return ImVec2(889, 652); }
@@ -20,10 +20,10 @@ public:
     const OverviewTable& Table() const { return table_; }
 
 private:
-    MainForm& form_;
+    MainWindow& main_;
     OverviewTable table_;
 };
 
-void OpenOverviewWindow(MainForm& form);
+void OpenOverviewWindow(MainWindow& mainWindow);
 
 }  // namespace skyring::screen

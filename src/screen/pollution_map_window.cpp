@@ -1,7 +1,7 @@
 // The pollution map window. See pollution_map_window.h.
 #include "screen/pollution_map_window.h"
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/window_hooks.h"
 
 namespace skyring::screen {
@@ -9,15 +9,15 @@ namespace skyring::screen {
 // The picture is small; shown three times its size so that a polluted square can be found.
 constexpr float PollutionMapZoom = 3.0f;
 
-TForm11::TForm11(MainForm& form) : ModalWindow("Znecisteni"), form_(form) {
-    map_.RedrawPollution(form.World(), form.Assets());
+PollutionMapWindow::PollutionMapWindow(MainWindow& mainWindow) : ModalWindow("Znecisteni"), main_(mainWindow) {
+    map_.RedrawPollution(mainWindow.World(), mainWindow.Assets());
 }
 
-TForm11::~TForm11() {
+PollutionMapWindow::~PollutionMapWindow() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
-void TForm11::Draw(Screen& screen) {
+void PollutionMapWindow::Draw(Screen& screen) {
     if (!texture_ && map_.Surface()) texture_ = SDL_CreateTextureFromSurface(screen.Renderer(), map_.Surface());
     ImGui::TextUnformatted("Mapa znecisteni : ");
     ImGui::TextUnformatted(" Čím větší odstín šedi, tím větší zamoření daného území : ");
@@ -28,14 +28,14 @@ void TForm11::Draw(Screen& screen) {
     } else {
         ImGui::Dummy(ImVec2(side, side));
     }
-    screen.RememberItem("Image1");
+    screen.RememberItem("PollutionMap");
     ImGui::Spacing();
     if (screen.Button("Zavřít okno", ImVec2(150, 0))) Close();
 }
 
-void OpenPollutionMap(MainForm& form) {
-    TForm11 window(form);
-    form.GetScreen().RunModal(window);
+void OpenPollutionMap(MainWindow& mainWindow) {
+    PollutionMapWindow window(mainWindow);
+    mainWindow.GetScreen().RunModal(window);
 }
 
 namespace {

@@ -1,4 +1,4 @@
-// TForm11, "Znecisteni": the pollution map — the world at 120 x 120 like the minimap, each
+// PollutionMapWindow, "Znecisteni": the pollution map — the world at 120 x 120 like the minimap, each
 // square grey by its pollution (clean white, the worst black), unexplored land green, with
 // the cities the player has seen. Menu "Přehled" → "Znečištění".
 #pragma once
@@ -10,12 +10,12 @@
 
 namespace skyring::screen {
 
-class MainForm;
+class MainWindow;
 
-class TForm11 : public ModalWindow {
+class PollutionMapWindow : public ModalWindow {
 public:
-    explicit TForm11(MainForm& form);  // FormCreate draws the map once
-    ~TForm11() override;
+    explicit PollutionMapWindow(MainWindow& mainWindow);  // draws the map once
+    ~PollutionMapWindow() override;
 
     void Draw(Screen& screen) override;
 
@@ -23,11 +23,11 @@ public:
     SDL_Surface* MapSurface() const { return map_.Surface(); }
 
 private:
-    MainForm& form_;
+    MainWindow& main_;
     Minimap map_;
     SDL_Texture* texture_ = nullptr;
 };
 
-void OpenPollutionMap(MainForm& form);
+void OpenPollutionMap(MainWindow& mainWindow);
 
 }  // namespace skyring::screen

@@ -3,29 +3,29 @@
 
 #include <string>
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "session/perform_action.h"
 
 namespace skyring::screen {
 
-TNewScience::TNewScience(MainForm& form)
-    : ModalWindow("Nový výzkum"), form_(form), text_(DescribeResearchChoice(form.World())) {
+ResearchChoiceWindow::ResearchChoiceWindow(MainWindow& mainWindow)
+    : ModalWindow("Nový výzkum"), main_(mainWindow), text_(DescribeResearchChoice(mainWindow.World())) {
     selected_ = text_.SelectedField;
 }
 
-void TNewScience::Draw(Screen& screen) {
+void ResearchChoiceWindow::Draw(Screen& screen) {
     const ImVec2 top = ImGui::GetCursorPos();
     // The picture of the research windows stands on the right, the choice on the left.
     ImGui::SetCursorPos(ImVec2(top.x + 500, top.y));
-    PictureInBox(screen, form_.Assets().Research.Loaded() ? &form_.Assets().Research : nullptr, ImVec2(230, 460));
+    PictureInBox(screen, main_.Assets().Research.Loaded() ? &main_.Assets().Research : nullptr, ImVec2(230, 460));
     ImGui::SetCursorPos(top);
 
     ImGui::TextUnformatted("Zvolte obor, ve kterém se bude provádět výzkum :");
     ImGui::Spacing();
     for (int field = 1; field <= 8; ++field) {
         ImGui::PushID(field);
-        const std::string control = "RadioButton" + std::to_string(field);
+        const std::string control = "Field" + std::to_string(field);
         if (ImGui::RadioButton("##field", selected_ == field)) selected_ = field;
         screen.RememberItem(control);
         ImGui::SameLine();
@@ -50,11 +50,11 @@ void TNewScience::Draw(Screen& screen) {
     }
 }
 
-void OpenResearchChoice(MainForm& form) {
-    TNewScience window(form);
-    form.GetScreen().RunModal(window);
+void OpenResearchChoice(MainWindow& mainWindow) {
+    ResearchChoiceWindow window(mainWindow);
+    mainWindow.GetScreen().RunModal(window);
     // After the window has gone, so that the message about a missing target stands alone.
-    if (window.Confirmed()) PerformAction(form.World(), Action(ActionKind::Research, {window.SelectedField()}));
+    if (window.Confirmed()) PerformAction(mainWindow.World(), Action(ActionKind::Research, {window.SelectedField()}));
 }
 
 }  // namespace skyring::screen

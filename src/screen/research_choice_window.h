@@ -1,4 +1,4 @@
-// TNewScience, "Nový výzkum": player 1 chooses the research field to work on — eight radio
+// ResearchChoiceWindow, "Nový výzkum": player 1 chooses the research field to work on — eight radio
 // buttons with the next level, its cost and its name — and confirms with "OK".
 #pragma once
 
@@ -7,11 +7,11 @@
 
 namespace skyring::screen {
 
-class MainForm;
+class MainWindow;
 
-class TNewScience : public ModalWindow {
+class ResearchChoiceWindow : public ModalWindow {
 public:
-    explicit TNewScience(MainForm& form);  // FormCreate
+    explicit ResearchChoiceWindow(MainWindow& mainWindow);
 
     void Draw(Screen& screen) override;
     ImVec2 InitialSize() const override { return ImVec2(760, 560); }
@@ -21,13 +21,13 @@ public:
     bool Confirmed() const { return confirmed_; }
 
 private:
-    MainForm& form_;
+    MainWindow& main_;
     ResearchChoiceText text_;
     int selected_ = 0;
     bool confirmed_ = false;
 };
 
-// Opens the window; on "OK" player 1's target becomes the chosen field (BitBtn1Click).
-void OpenResearchChoice(MainForm& form);
+// Opens the window; on "OK" player 1's target becomes the chosen field.
+void OpenResearchChoice(MainWindow& mainWindow);
 
 }  // namespace skyring::screen

@@ -3,17 +3,17 @@
 
 #include <algorithm>
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "screen/research_choice_window.h"
 #include "screen/window_hooks.h"
 
 namespace skyring::screen {
 
-TVyzkum::TVyzkum(MainForm& form) : ModalWindow("Vyzkum"), form_(form), text_(DescribeResearch(form.World())) {}
+ResearchWindow::ResearchWindow(MainWindow& mainWindow) : ModalWindow("Vyzkum"), main_(mainWindow), text_(DescribeResearch(mainWindow.World())) {}
 
-void TVyzkum::Draw(Screen& screen) {
-    // Label1, centred on the window (FormResize).
+void ResearchWindow::Draw(Screen& screen) {
+    // The heading, centred on the window.
     const char* heading = "VÝZKUM ";
     float width = ImGui::GetWindowContentRegionMax().x - ImGui::GetWindowContentRegionMin().x;
     ImGui::SetCursorPosX(ImGui::GetWindowContentRegionMin().x + width / 2 - ImGui::CalcTextSize(heading).x / 2);
@@ -22,9 +22,9 @@ void TVyzkum::Draw(Screen& screen) {
 
     const ImVec2 top = ImGui::GetCursorPos();
     // The picture shows only while a game is in progress.
-    if (form_.World().InProgress()) {
+    if (main_.World().InProgress()) {
         ImGui::SetCursorPos(ImVec2(top.x + 560, top.y));
-        PictureInBox(screen, form_.Assets().Research.Loaded() ? &form_.Assets().Research : nullptr, ImVec2(230, 230));
+        PictureInBox(screen, main_.Assets().Research.Loaded() ? &main_.Assets().Research : nullptr, ImVec2(230, 230));
         ImGui::SetCursorPos(top);
     }
     ImGui::BeginGroup();
@@ -48,7 +48,7 @@ void TVyzkum::Draw(Screen& screen) {
     if (screen.Button("Změnit cíl výzkumu", ImVec2(200, 0))) {
         // The choice opens above this window; this window closes behind it afterwards.
         screen.Defer([this] {
-            OpenResearchChoice(form_);
+            OpenResearchChoice(main_);
             Close();
         });
     }
@@ -56,9 +56,9 @@ void TVyzkum::Draw(Screen& screen) {
     if (screen.Button("OK", ImVec2(120, 0))) Close();
 }
 
-void OpenResearchWindow(MainForm& form) {
-    TVyzkum window(form);
-    form.GetScreen().RunModal(window);
+void OpenResearchWindow(MainWindow& mainWindow) {
+    ResearchWindow window(mainWindow);
+    mainWindow.GetScreen().RunModal(window);
 }
 
 namespace {

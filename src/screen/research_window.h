@@ -1,4 +1,4 @@
-// TVyzkum, "Vyzkum": player 1's research — saved points, the points the next level needs with
+// ResearchWindow, "Vyzkum": player 1's research — saved points, the points the next level needs with
 // a gauge, the field and level being researched with its description, every field's level —
 // and "Změnit cíl výzkumu", which opens the research-choice window. Menu "Výzkum".
 #pragma once
@@ -8,11 +8,11 @@
 
 namespace skyring::screen {
 
-class MainForm;
+class MainWindow;
 
-class TVyzkum : public ModalWindow {
+class ResearchWindow : public ModalWindow {
 public:
-    explicit TVyzkum(MainForm& form);  // FormCreate
+    explicit ResearchWindow(MainWindow& mainWindow);
 
     void Draw(Screen& screen) override;
     ImVec2 InitialSize() const override { return ImVec2(820, 420); }
@@ -20,10 +20,10 @@ public:
     const ResearchWindowText& Text() const { return text_; }
 
 private:
-    MainForm& form_;
+    MainWindow& main_;
     ResearchWindowText text_;
 };
 
-void OpenResearchWindow(MainForm& form);  // VyzkumClick
+void OpenResearchWindow(MainWindow& mainWindow);  // menu "Výzkum"
 
 }  // namespace skyring::screen

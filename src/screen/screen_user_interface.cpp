@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "play/combat.h"
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/message_box.h"
 #include "screen/window_hooks.h"
 
@@ -67,43 +67,43 @@ bool ScreenUserInterface::HistoryContains(const std::string& fragment) const {
 
 void ScreenUserInterface::Message(const std::string& text) {
     Remember("INFO: " + text);
-    ShowMessage(form_.GetScreen(), MessageKind::Information, text);
+    ShowMessage(main_.GetScreen(), MessageKind::Information, text);
 }
 
 void ScreenUserInterface::Warning(const std::string& text) {
     Remember("WARNING: " + text);
-    ShowMessage(form_.GetScreen(), MessageKind::Warning, text);
+    ShowMessage(main_.GetScreen(), MessageKind::Warning, text);
 }
 
 void ScreenUserInterface::Error(const std::string& text) {
     Remember("ERROR: " + text);
-    ShowMessage(form_.GetScreen(), MessageKind::Error, text);
+    ShowMessage(main_.GetScreen(), MessageKind::Error, text);
 }
 
 bool ScreenUserInterface::Ask(const std::string& text) {
     Remember("ASK: " + text);
-    return AskQuestion(form_.GetScreen(), text);
+    return AskQuestion(main_.GetScreen(), text);
 }
 
 void ScreenUserInterface::ShowInformation(int picture, const std::string& text) {
     Remember("INFORMATION " + std::to_string(picture) + ": " + text);
     if (Hooks().ShowInformation) {
-        Hooks().ShowInformation(form_, picture, text);
+        Hooks().ShowInformation(main_, picture, text);
         return;
     }
-    InformationBox box(form_.Assets(), picture, text);
-    form_.GetScreen().RunModal(box);
+    InformationBox box(main_.Assets(), picture, text);
+    main_.GetScreen().RunModal(box);
 }
 
 void ScreenUserInterface::OpenCombat(GameWorld& world) {
     Remember("COMBAT " + std::to_string(world.Combat.Attacker) + " " + std::to_string(world.Combat.Defender));
     if (Hooks().OpenCombatWindow) {
-        Hooks().OpenCombatWindow(form_);
+        Hooks().OpenCombatWindow(main_);
         return;
     }
     // Until the combat window is there: the fight as its "Útok" runs it, all rounds at once.
     int attacker = world.Combat.Attacker, defender = world.Combat.Defender;
-    CombatWindow window = OpenCombatWindow(world);
+    CombatWindowState window = OpenCombatWindow(world);
     if (window.NuclearVisible) {
         PressCombatNuclearAttack(world, window);
         return;
@@ -122,14 +122,14 @@ void ScreenUserInterface::OpenCombat(GameWorld& world) {
     Message(CombatOutcome(world, attacker, defender));
 }
 
-void ScreenUserInterface::SetMapTimer(bool enabled) { form_.GetScreen().SetTimerEnabled(enabled); }
+void ScreenUserInterface::SetMapTimer(bool enabled) { main_.GetScreen().SetTimerEnabled(enabled); }
 
-void ScreenUserInterface::SetMapTimerInterval(int milliseconds) { form_.GetScreen().SetTimerInterval(milliseconds); }
+void ScreenUserInterface::SetMapTimerInterval(int milliseconds) { main_.GetScreen().SetTimerInterval(milliseconds); }
 
-void ScreenUserInterface::RedrawMinimap(int, int) { form_.RedrawMinimap(); }
+void ScreenUserInterface::RedrawMinimap(int, int) { main_.RedrawMinimap(); }
 
-void ScreenUserInterface::RefreshSquareWindow() {
-    if (Hooks().RefreshSquareWindow) Hooks().RefreshSquareWindow(form_);
+void ScreenUserInterface::RefreshCityWindow() {
+    if (Hooks().RefreshCityWindow) Hooks().RefreshCityWindow(main_);
 }
 
 }  // namespace skyring::screen

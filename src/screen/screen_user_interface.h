@@ -11,11 +11,11 @@
 
 namespace skyring::screen {
 
-class MainForm;
+class MainWindow;
 
 class ScreenUserInterface : public UserInterface {
 public:
-    explicit ScreenUserInterface(MainForm& form) : form_(form) {}
+    explicit ScreenUserInterface(MainWindow& mainWindow) : main_(mainWindow) {}
 
     void Message(const std::string& text) override;
     void Warning(const std::string& text) override;
@@ -26,7 +26,7 @@ public:
     void SetMapTimer(bool enabled) override;
     void SetMapTimerInterval(int milliseconds) override;
     void RedrawMinimap(int width, int height) override;
-    void RefreshSquareWindow() override;
+    void RefreshCityWindow() override;
 
     // Every box shown, as "INFO: text", "WARNING: ...", "ERROR: ...", "ASK: ...",
     // "INFORMATION <n>: ..." (the newest 1000): tests and the message log read it.
@@ -36,7 +36,7 @@ public:
 private:
     void Remember(std::string line);
 
-    MainForm& form_;
+    MainWindow& main_;
     std::vector<std::string> history_;
 };
 

@@ -5,14 +5,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/message_box.h"
 
 namespace skyring::screen {
 
 namespace {
 
-const char* const Captions[26] = {
+// The check boxes' captions, by switch number; the player sees them exactly so (the two boxes
+// of the computer players' group have always been captioned with their control names).
+const char* const Captions[LastWindowSwitch + 1] = {
     "",
     "Zobrazovat základní informace o vykreslování",
     "Zobrazovat pokročilé info o vykreslování",
@@ -54,38 +56,38 @@ bool ParseNumber(const char* text, uint16_t& value) {
 
 }  // namespace
 
-const char* SettingsCheckBoxCaption(int n) { return n >= 1 && n <= 25 ? Captions[n] : ""; }
+const char* SettingsCheckBoxCaption(int n) { return n >= 1 && n <= LastWindowSwitch ? Captions[n] : ""; }
 
-TForm4::TForm4(MainForm& form) : ModalWindow("NASTAVENÍ"), form_(form) {
-    // FormActivate: the boxes and fields show the settings as they are.
-    const Settings& s = form_.World().Options;
-    for (int n = 1; n <= 25; ++n) checked_[n] = s.Switches[n] == 1;
+SettingsWindow::SettingsWindow(MainWindow& mainWindow) : ModalWindow("NASTAVENÍ"), main_(mainWindow) {
+    // On opening the boxes and fields show the settings as they are.
+    const Settings& s = main_.World().Options;
+    for (int n = 1; n <= LastWindowSwitch; ++n) checked_[n] = s.Switches[n] == 1;
     SetTimerText(std::to_string(s.Numbers[NumberMapTimerInterval]));
     SetSecondText(std::to_string(s.Numbers[NumberSecond]));
     uint16_t size = s.Numbers[NumberMapViewSize];
     resolution_ = size == 1 ? 1 : size == 2 ? 2 : 0;
 }
 
-void TForm4::SetTimerText(const std::string& text) {
+void SettingsWindow::SetTimerText(const std::string& text) {
     std::strncpy(timer_, text.c_str(), sizeof(timer_) - 1);
 }
 
-void TForm4::SetSecondText(const std::string& text) {
+void SettingsWindow::SetSecondText(const std::string& text) {
     std::strncpy(second_, text.c_str(), sizeof(second_) - 1);
 }
 
-void TForm4::DrawCheckBox(Screen& screen, int n, bool indent) {
+void SettingsWindow::DrawCheckBox(Screen& screen, int n, bool indent) {
     if (indent) ImGui::Indent(24);
     std::string label = std::string(Captions[n]) + "##cb" + std::to_string(n);
     if (ImGui::Checkbox(label.c_str(), &checked_[n])) {
         // Music reacts at once, without closing the window.
-        if (n == SwitchMusic) form_.World().Options.Switches[SwitchMusic] = checked_[n] ? 1 : 0;
+        if (n == SwitchMusic) main_.World().Options.Switches[SwitchMusic] = checked_[n] ? 1 : 0;
     }
-    screen.RememberItem("CheckBox" + std::to_string(n));
+    screen.RememberItem("Switch" + std::to_string(n));
     if (indent) ImGui::Unindent(24);
 }
 
-void TForm4::Draw(Screen& screen) {
+void SettingsWindow::Draw(Screen& screen) {
     auto group = [&](const char* caption) {
         ImGui::Spacing();
         ImGui::TextColored(ImVec4(0.95f, 0.80f, 0.45f, 1), "%s", caption);
@@ -95,18 +97,24 @@ void TForm4::Draw(Screen& screen) {
     // debugging group and the numbers on the right.
     ImGui::BeginChild("vlevo", ImVec2(430, -28));
     group("Základní nastavení :");
-    for (int n : {3, 4, 5, 13, 23, 25}) DrawCheckBox(screen, n);
+    for (int n : {SwitchMusic, SwitchReportUnitDeath, SwitchReportProductionChange, SwitchHelpInGame,
+                  SwitchImportantMoments, SwitchRandomEvents})
+        DrawCheckBox(screen, n);
     group("Pokročilé nastavení :");
-    for (int n : {1, 2, 10, 16, 17}) DrawCheckBox(screen, n);
-    // Check box 18 belongs to 17 and shows only while 17 is checked.
-    if (checked_[17]) DrawCheckBox(screen, 18, true);
+    for (int n : {SwitchDrawingInfo, SwitchAdvancedDrawingInfo, SwitchMinimapEveryTurn, SwitchFullScreen, SwitchRenderOnChange})
+        DrawCheckBox(screen, n);
+    // The explosion's drawing belongs to drawing on changes and shows only while that is checked.
+    if (checked_[SwitchRenderOnChange]) DrawCheckBox(screen, SwitchNuclearMaxDrawing, true);
     group("Nastavení umělé inteligence :");
-    for (int n : {19, 20}) DrawCheckBox(screen, n);
+    for (int n : {SwitchAiSpareA, SwitchAiSpareB}) DrawCheckBox(screen, n);
     ImGui::EndChild();
     ImGui::SameLine();
     ImGui::BeginChild("vpravo", ImVec2(0, -28));
     group("Ladící (cheatovací) nastavení :");
-    for (int n : {6, 7, 8, 9, 11, 12, 14, 15, 21, 22, 24}) DrawCheckBox(screen, n);
+    for (int n : {SwitchReportEnemyDeath, SwitchRevealMap, SwitchSeeEverything, SwitchPopulationMessages, SwitchWriteLog,
+                  SwitchQuickBuild, SwitchCityUnitMessages, SwitchCityMemoryMessages, SwitchInaccuracyMessages,
+                  SwitchSolvedProblemMessages, SwitchDebugMenus})
+        DrawCheckBox(screen, n);
     ImGui::Spacing();
     ImGui::Text("Časovač mapy tikne každých (ms)  : ");
     ImGui::SameLine();
@@ -129,19 +137,19 @@ void TForm4::Draw(Screen& screen) {
     ImGui::TextDisabled("Změny se uloží zavřením okna.");
 }
 
-void TForm4::OnCloseBox(Screen& screen) {
-    // FormClose: the switches first, then the numbers; a bad number keeps the window open
+void SettingsWindow::OnCloseBox(Screen& screen) {
+    // Closing: the switches first, then the numbers; a bad number keeps the window open
     // with the switches already stored, as the window always did.
-    Settings& s = form_.World().Options;
-    for (int n = 1; n <= 25; ++n) s.Switches[n] = checked_[n] ? 1 : 0;
+    Settings& s = main_.World().Options;
+    for (int n = 1; n <= LastWindowSwitch; ++n) s.Switches[n] = checked_[n] ? 1 : 0;
     uint16_t timer = 0, second = 0;
     if (!ParseNumber(timer_, timer)) {
-        form_.World().UI().Error("'" + std::string(timer_) +
+        main_.World().UI().Error("'" + std::string(timer_) +
                                  "' is not a valid integer value (Časovač mapy: celé číslo 0 až 65535)");
         return;
     }
     if (!ParseNumber(second_, second)) {
-        form_.World().UI().Error("'" + std::string(second_) +
+        main_.World().UI().Error("'" + std::string(second_) +
                                  "' is not a valid integer value (XXXXX: celé číslo 0 až 65535)");
         return;
     }

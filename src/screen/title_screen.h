@@ -20,7 +20,7 @@ class TitleScreen {
 public:
     static const char* Caption(TitleEntry entry);
 
-    // FormResize: the centred column for a client area of width x height.
+    // The centred column for a client area of width x height.
     void Layout(const ScreenFonts& fonts, int width, int height);
     void DrawBackground(SDL_Renderer* renderer, const Picture& picture, int width, int height) const;
     // The title, the entries and the credit line; `failure` (when not empty) under them.

@@ -10,24 +10,24 @@
 
 namespace skyring::screen {
 
-class MainForm;
+class MainWindow;
 
 struct WindowHooks {
     // Enter on the map, or a left click on a square in play: the square and city window on
     // world.SelectedX/Y. Stand-in: a message describing the square.
-    std::function<void(MainForm&)> OpenSquareWindow;
+    std::function<void(MainWindow&)> OpenCityWindow;
     // The engine's OpenCombat: world.Combat holds attacker and defender; the fight must be
     // fought to its end before the call returns. Stand-in: fought at once, result in a message.
-    std::function<void(MainForm&)> OpenCombatWindow;
+    std::function<void(MainWindow&)> OpenCombatWindow;
     // ShowInformation(picture, text). Stand-in: a box with the illustration and the text.
-    std::function<void(MainForm&, int, const std::string&)> ShowInformation;
-    // The engine's RefreshSquareWindow (after a builder action in an open square window).
-    std::function<void(MainForm&)> RefreshSquareWindow;
+    std::function<void(MainWindow&, int, const std::string&)> ShowInformation;
+    // The engine's RefreshCityWindow (after a builder action in an open city window).
+    std::function<void(MainWindow&)> RefreshCityWindow;
     // Menu entries by their place: "Výzkum", "Přehled/Znečištění", "Přehled/Ostatni",
     // "Skyring", "O programu", "Menu/Chyby v programu", "Menu/O programu".
-    std::map<std::string, std::function<void(MainForm&)>> MenuEntries;
+    std::map<std::string, std::function<void(MainWindow&)>> MenuEntries;
     // Extra drawing on the map after the cells (the explosion frames), given the map surface.
-    std::function<void(MainForm&)> AfterMapCells;
+    std::function<void(MainWindow&)> AfterMapCells;
 };
 
 WindowHooks& Hooks();

@@ -25,7 +25,7 @@ public:
     void SetMapTimer(bool enabled) override { inner_->SetMapTimer(enabled); }
     void SetMapTimerInterval(int milliseconds) override { inner_->SetMapTimerInterval(milliseconds); }
     void RedrawMinimap(int width, int height) override { inner_->RedrawMinimap(width, height); }
-    void RefreshSquareWindow() override { inner_->RefreshSquareWindow(); }
+    void RefreshCityWindow() override { inner_->RefreshCityWindow(); }
 
 private:
     void Log(LogKind kind, const std::string& text, int picture = 0, int8_t answer = -1);

@@ -25,8 +25,8 @@ constexpr int64_t MostMonths = 1200;
 int64_t Arg(const PlayerAction& action, size_t i) { return i < action.Args.size() ? action.Args[i] : 0; }
 
 bool RefreshSquareUnits(GameWorld& world, PlaySession& s) {
-    if (s.SquareWindowOpen) ShowSquareUnits(world, s.SquareWindow());
-    return s.SquareWindowOpen;
+    if (s.CityWindowOpen) ShowSquareUnits(world, s.CityWindow());
+    return s.CityWindowOpen;
 }
 
 void EndTurns(GameWorld& world, int64_t months, const AfterMonthHook& afterMonth) {
@@ -64,23 +64,23 @@ ActionResult Run(GameWorld& world, PlaySession& s, const PlayerAction& action, c
             if (world.Combat.ExplosionActive) ExplosionStep(world);
             break;
         case ActionKind::SquareOpen:
-            s.SquareWindowOpen = true;
-            OpenSquareWindow(world, s.SquareWindow());
+            s.CityWindowOpen = true;
+            OpenCityWindow(world, s.CityWindow());
             break;
         case ActionKind::SquareClose:
-            s.SquareWindowOpen = false;
-            CloseSquareWindow(world);
+            s.CityWindowOpen = false;
+            CloseCityWindow(world);
             break;
         case ActionKind::WorkArea:
-            if (ClickWorkArea(world, s.SquareWindow(), int(Arg(action, 0)))) result.Rebuilt = RefreshSquareUnits(world, s);
+            if (ClickWorkArea(world, s.CityWindow(), int(Arg(action, 0)))) result.Rebuilt = RefreshSquareUnits(world, s);
             break;
         case ActionKind::SpecialistGroup:
-            ClickSpecialistGroup(world, s.SquareWindow(), int(Arg(action, 0)));
+            ClickSpecialistGroup(world, s.CityWindow(), int(Arg(action, 0)));
             RefreshSquareUnits(world, s);
             break;
-        case ActionKind::UnitsNext: NextUnitPage(world, s.SquareWindow()); break;
-        case ActionKind::UnitsPrevious: PreviousUnitPage(world, s.SquareWindow()); break;
-        case ActionKind::ChooseUnit: result.CloseWindow = ChooseShownUnit(world, s.SquareWindow(), int(Arg(action, 0))); break;
+        case ActionKind::UnitsNext: NextUnitPage(world, s.CityWindow()); break;
+        case ActionKind::UnitsPrevious: PreviousUnitPage(world, s.CityWindow()); break;
+        case ActionKind::ChooseUnit: result.CloseWindow = ChooseShownUnit(world, s.CityWindow(), int(Arg(action, 0))); break;
         case ActionKind::QuickBuild:
             QuickBuild(world, int(Arg(action, 0)));
             RefreshSquareUnits(world, s);

@@ -12,9 +12,9 @@
 namespace skyring {
 
 struct ActionResult {
-    MapKeyResult MapResult = MapKeyResult::Ignored;  // Key and Click: whether to open the square window
-    bool CloseWindow = false;                        // ChooseUnit: the square window closes
-    bool Rebuilt = false;                            // the square window's unit list was made afresh
+    MapKeyResult MapResult = MapKeyResult::Ignored;  // Key and Click: whether to open the city window
+    bool CloseWindow = false;                        // ChooseUnit: the city window closes
+    bool Rebuilt = false;                            // the city window's unit list was made afresh
 };
 
 // Called after each month of a multi-month end of turn, where the game draws the map (which

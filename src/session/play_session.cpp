@@ -32,8 +32,8 @@ InteractionState CaptureInteraction(GameWorld& world) {
     state.MapEditorMode = world.MapEditorMode;
     state.EditorTerrain = world.EditorTerrain;
     state.Combat = world.Combat;
-    state.SquareWindow = s.SquareWindow();
-    state.SquareWindowOpen = s.SquareWindowOpen;
+    state.CityWindow = s.CityWindow();
+    state.CityWindowOpen = s.CityWindowOpen;
     return state;
 }
 
@@ -45,8 +45,8 @@ void RestoreInteraction(GameWorld& world, const InteractionState& state) {
     world.MapEditorMode = state.MapEditorMode;
     world.EditorTerrain = state.EditorTerrain;
     world.Combat = state.Combat;
-    s.SquareWindow() = state.SquareWindow;
-    s.SquareWindowOpen = state.SquareWindowOpen;
+    s.CityWindow() = state.CityWindow;
+    s.CityWindowOpen = state.CityWindowOpen;
 }
 
 void StartRecording(GameWorld& world) {

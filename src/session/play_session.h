@@ -1,6 +1,6 @@
 // The session of play that lives beside the world for the whole run: the recorder of the
 // player's actions since the last load or new game, the state of the windows the actions work
-// on (square window, production menu), and, while a bug report is played back, the decisions
+// on (city window, production menu), and, while a bug report is played back, the decisions
 // it feeds to the replaying user interface.
 #pragma once
 
@@ -20,7 +20,7 @@ namespace skyring {
 struct AutosaveWorker;
 
 // What the rules read besides the saved game: the selected square, the calendar's player, the
-// map editor, a fight or explosion in progress, the square window's kept state.
+// map editor, a fight or explosion in progress, the city window's kept state.
 struct InteractionState {
     int32_t SelectedX = 0;
     int32_t SelectedY = 0;
@@ -28,8 +28,8 @@ struct InteractionState {
     bool MapEditorMode = false;
     uint8_t EditorTerrain = 1;
     CombatState Combat;
-    SquareWindowState SquareWindow;
-    bool SquareWindowOpen = false;
+    CityWindowState CityWindow;
+    bool CityWindowOpen = false;
 };
 
 // Where a recording starts: the game as a saved game, the generator, the settings and the
@@ -58,13 +58,13 @@ struct PlaySession {
     PlaySession& operator=(const PlaySession&) = delete;
 
     // ---- The windows' state ----
-    // The square window's kept state: the session's own, or the one the front end's window
+    // The city window's kept state: the session's own, or the one the front end's window
     // keeps (it points this at it), so that the window and the actions share one state.
-    SquareWindowState OwnSquareWindow;
-    SquareWindowState* SquareWindowStore = &OwnSquareWindow;
-    SquareWindowState& SquareWindow() { return *SquareWindowStore; }
-    bool SquareWindowOpen = false;
-    ProductionMenu Menu;
+    CityWindowState OwnCityWindow;
+    CityWindowState* CityWindowStore = &OwnCityWindow;
+    CityWindowState& CityWindow() { return *CityWindowStore; }
+    bool CityWindowOpen = false;
+    ProductionMenuState Menu;
 
     // ---- Autosave ----
     // The last autosave failed and said so: a disk that stays full is reported once.

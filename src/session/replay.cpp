@@ -32,7 +32,7 @@ std::string Join(const std::string& folder, const char* name) { return (fs::path
 std::string SessionText(const RecordingStart& start) {
     const RandomState& r = start.Random;
     const InteractionState& i = start.Interaction;
-    const SquareWindowState& w = i.SquareWindow;
+    const CityWindowState& w = i.CityWindow;
     std::ostringstream text;
     text << "# Skyring Dominion: where the recorded actions start, besides start.sav\n";
     text << "seed " << r.InitialSeed << "\n";
@@ -43,7 +43,7 @@ std::string SessionText(const RecordingStart& start) {
     text << "editor " << (i.MapEditorMode ? 1 : 0) << " " << int(i.EditorTerrain) << "\n";
     text << "combat " << i.Combat.Attacker << " " << i.Combat.Defender << " " << i.Combat.BombUnit << " "
          << int(i.Combat.ExplosionFrame) << " " << (i.Combat.ExplosionActive ? 1 : 0) << "\n";
-    text << "square-window " << (i.SquareWindowOpen ? 1 : 0) << " " << int(w.PickedWorker) << " " << w.PickedCity << " "
+    text << "square-window " << (i.CityWindowOpen ? 1 : 0) << " " << int(w.PickedWorker) << " " << w.PickedCity << " "
          << int(w.UnitPage) << " " << int(w.UnitCount) << " " << w.ShownUnits[1] << " " << w.ShownUnits[2] << " "
          << w.ShownUnits[3] << "\n";
     return text.str();
@@ -111,12 +111,12 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
     i.Combat.ExplosionFrame = uint8_t(combat[3]);
     i.Combat.ExplosionActive = combat[4] != 0;
     const auto& w = values["square-window"];
-    i.SquareWindowOpen = w[0] != 0;
-    i.SquareWindow.PickedWorker = uint8_t(w[1]);
-    i.SquareWindow.PickedCity = int(w[2]);
-    i.SquareWindow.UnitPage = uint8_t(w[3]);
-    i.SquareWindow.UnitCount = uint8_t(w[4]);
-    for (int k = 1; k <= 3; ++k) i.SquareWindow.ShownUnits[k] = int32_t(w[4 + k]);
+    i.CityWindowOpen = w[0] != 0;
+    i.CityWindow.PickedWorker = uint8_t(w[1]);
+    i.CityWindow.PickedCity = int(w[2]);
+    i.CityWindow.UnitPage = uint8_t(w[3]);
+    i.CityWindow.UnitCount = uint8_t(w[4]);
+    for (int k = 1; k <= 3; ++k) i.CityWindow.ShownUnits[k] = int32_t(w[4 + k]);
 }
 
 }  // namespace
@@ -153,7 +153,7 @@ BugReport ReadBugReport(const std::string& folder) {
 // ---- Playing back -----------------------------------------------------------------------------
 
 void FightAsDecided(GameWorld& world, CombatDecision decision) {
-    CombatWindow window = OpenCombatWindow(world);
+    CombatWindowState window = OpenCombatWindow(world);
     switch (decision) {
         case CombatDecision::Nuclear:
             PressCombatNuclearAttack(world, window);
@@ -230,10 +230,10 @@ void ReplayUserInterface::OpenCombat(GameWorld& world) {
     PlayRecordedFrames(world);
 }
 
-void ReplayUserInterface::RefreshSquareWindow() {
+void ReplayUserInterface::RefreshCityWindow() {
     PlaySession& s = SessionOf(world_);
-    if (s.SquareWindowOpen) ShowSquareUnits(world_, s.SquareWindow());
-    inner_.RefreshSquareWindow();
+    if (s.CityWindowOpen) ShowSquareUnits(world_, s.CityWindow());
+    inner_.RefreshCityWindow();
 }
 
 std::vector<std::string> ReplayBugReport(GameWorld& world, const BugReport& report) {

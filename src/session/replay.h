@@ -59,7 +59,7 @@ public:
     void SetMapTimer(bool enabled) override { inner_.SetMapTimer(enabled); }
     void SetMapTimerInterval(int milliseconds) override { inner_.SetMapTimerInterval(milliseconds); }
     void RedrawMinimap(int width, int height) override { inner_.RedrawMinimap(width, height); }
-    void RefreshSquareWindow() override;
+    void RefreshCityWindow() override;
 
 private:
     // The next recorded decision of `kind`; a problem is noted when there is none.

@@ -9,18 +9,9 @@
 
 namespace skyring {
 
-// The terrain numbers the generator (and the map editor) rely on; a rule set lists at least
-// these seven terrains in this order.
-enum GeneratorTerrain : uint8_t {
-    TerrainPlain = 1,
-    TerrainForest = 2,
-    TerrainSea = 3,
-    TerrainMountain = 4,
-    TerrainUraniumMountain = 5,
-    TerrainVardiumMountain = 6,
-    TerrainDesert = 7,
-};
-inline constexpr int GeneratorTerrainCount = 7;
+// The generator paints the seven terrains of world/records.h's TerrainNumber; a rule set lists
+// at least these, in that order.
+inline constexpr int GeneratorTerrainCount = TerrainDesert;
 
 // The ten map numbers of the new-game window, already cut to their widths: counts keep their
 // low 8 bits (a count of 300 gives 44), extents are 32-bit. A negative extent walks no step.

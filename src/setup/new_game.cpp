@@ -215,7 +215,7 @@ public:
         for (int draw = 0; draw < RandomStartDraws; ++draw) {
             const int x = int(world.Rng.Next(uint32_t(world.MapSizeX - 2))) + 2;
             const int y = int(world.Rng.Next(uint32_t(world.MapSizeY - 2))) + 2;
-            if (CanEnterSquare(world, type_, x, y, 2)) {
+            if (CanEnterSquare(world, type_, x, y, EnterSubject::UnitType)) {
                 *found = {x, y};
                 return true;
             }
@@ -223,7 +223,7 @@ public:
         if (!listed_) {
             for (int x = 2; x <= world.MapSizeX - 1; ++x)
                 for (int y = 2; y <= world.MapSizeY - 1; ++y)
-                    if (CanEnterSquare(world, type_, x, y, 2)) usable_.push_back({x, y});
+                    if (CanEnterSquare(world, type_, x, y, EnterSubject::UnitType)) usable_.push_back({x, y});
             listed_ = true;
         }
         if (usable_.empty()) return false;
@@ -345,8 +345,7 @@ bool StartNewGame(GameWorld& world, const NewGameSettings& s, std::string* error
     }
     if (world.CurrentUnit != 0) {
         const jednotka& unit = world.Units[world.CurrentUnit];
-        world.ViewOriginX = -unit.X - 2;
-        world.ViewOriginY = 11 - unit.Y;
+        PlaceView(world, unit.X, unit.Y, CentredView);
     }
     world.MonthCounter = 1;
 

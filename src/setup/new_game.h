@@ -1,4 +1,4 @@
-// The new-map window "Nastavení nové mapy" (TForm3) as engine operations: the window's fields
+// The new-map window "Nastavení nové mapy" (NewMapWindow) as engine operations: the window's fields
 // as one plain record, what opening the window prepares, what typing into its fields does, and
 // "OK", which builds the new world. The front end draws the window on NewGameSettings; the
 // headless tool fills the same record from its options.

@@ -6,8 +6,8 @@
 namespace skyring {
 
 namespace {
-constexpr int SwitchLines = 30;
-constexpr int NumberLines = 5;
+constexpr int SwitchLines = LastSwitch;
+constexpr int NumberLines = LastNumber;
 }  // namespace
 
 Settings LoadSettings(const std::string& path) {

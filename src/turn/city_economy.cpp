@@ -42,24 +42,24 @@ void ApplyBuildingEffect(const budovymesta& building, mesto& city, hraciinfo& ow
                          uint8_t& scienceBonus) {
     const int64_t amount = building.Production;
     switch (building.Effect) {
-        case 1: city.Store[1] += amount; break;
-        case 3: city.Store[2] += amount; break;
-        case 5: city.Store[3] += amount; break;
-        case 7: city.Store[4] += amount; break;
-        case 9: owner.Money += amount; break;
-        case 10: moneyBonus = uint8_t(moneyBonus + uint8_t(building.Production)); break;
-        case 11: owner.ResearchPoints += amount; break;
-        case 12: scienceBonus = uint8_t(scienceBonus + uint8_t(building.Production)); break;
-        case 15:
-            if (city.Store[3] >= amount) {
-                city.Store[3] -= amount;
-                city.Store[2] += amount;
+        case EffectFood: city.Store[ResourceFood] += amount; break;
+        case EffectWork: city.Store[ResourceWork] += amount; break;
+        case EffectPlutonium: city.Store[ResourcePlutonium] += amount; break;
+        case EffectVardium: city.Store[ResourceVardium] += amount; break;
+        case EffectMoney: owner.Money += amount; break;
+        case EffectMoneyBonus: moneyBonus = uint8_t(moneyBonus + uint8_t(building.Production)); break;
+        case EffectResearch: owner.ResearchPoints += amount; break;
+        case EffectResearchBonus: scienceBonus = uint8_t(scienceBonus + uint8_t(building.Production)); break;
+        case EffectPlutoniumToWork:
+            if (city.Store[ResourcePlutonium] >= amount) {
+                city.Store[ResourcePlutonium] -= amount;
+                city.Store[ResourceWork] += amount;
             }
             break;
-        case 16:
-            if (city.Store[4] >= amount) {
-                city.Store[4] -= amount;
-                city.Store[2] += amount;
+        case EffectVardiumToWork:
+            if (city.Store[ResourceVardium] >= amount) {
+                city.Store[ResourceVardium] -= amount;
+                city.Store[ResourceWork] += amount;
             }
             break;
         default: break;  // described in the production menu, no effect in the month

@@ -86,7 +86,7 @@ void EndOfTurn(GameWorld& world, const ComputerPlayersTurn& computerPlayers) {
 
     world.CurrentPlayer = 1;
     world.CurrentUnit = 0;
-    SelectNextUnit(world, 3, 15);
+    SelectNextUnit(world, NextUnitView);
     if (renderOnChange) world.UI().SetMapTimer(true);
 }
 

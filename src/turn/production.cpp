@@ -89,13 +89,13 @@ const std::string& ItemName(const GameWorld& world, ProductionChoice choice) {
 }
 
 // The entry of the selected line, or nullptr when no line (or no real line) is selected.
-const ProductionChoice* SelectedChoice(const ProductionMenu& menu) {
+const ProductionChoice* SelectedChoice(const ProductionMenuState& menu) {
     const size_t entry = size_t(menu.SelectedLine + 1);
     if (menu.SelectedLine < 0 || entry >= menu.Choices.size()) return nullptr;
     return &menu.Choices[entry];
 }
 
-constexpr const char* EffectDescriptions[17] = {
+constexpr const char* EffectDescriptions[LastBuildingEffect + 1] = {
     "",
     "POPIS : Tato budova produkuje Jidlo",
     "POPIS : Tato budova zvysuje vyrobu Jidla ve meste",
@@ -122,7 +122,7 @@ constexpr const char* CostLabels[7] = {"",          "   Jidla : ", "   Prace : "
 }  // namespace
 
 const char* BuildingEffectDescription(int effect) {
-    return effect >= 1 && effect <= 16 ? EffectDescriptions[effect] : "";
+    return effect >= EffectFood && effect <= LastBuildingEffect ? EffectDescriptions[effect] : "";
 }
 
 void AdvanceProduction(GameWorld& world, int city) {
@@ -201,7 +201,7 @@ BuyOutcome BuyProduction(GameWorld& world) {
         for (int r = 1; r <= 4; ++r) c.Invested[r] = std::max<int64_t>(c.Invested[r], type.Cost[r]);
     }
     buyer.Money -= price;
-    world.UI().RefreshSquareWindow();
+    world.UI().RefreshCityWindow();
     return BuyOutcome::Bought;
 }
 
@@ -226,8 +226,8 @@ std::vector<ProductionChoice> BuildProductionList(const GameWorld& world) {
     return list;
 }
 
-ProductionMenu OpenProductionMenu(const GameWorld& world) {
-    ProductionMenu menu;
+ProductionMenuState OpenProductionMenu(const GameWorld& world) {
+    ProductionMenuState menu;
     menu.City = CityOnSelectedSquare(world);
     menu.Choices = BuildProductionList(world);
     for (size_t i = 1; i < menu.Choices.size(); ++i) menu.Lines.push_back(ItemName(world, menu.Choices[i]));
@@ -238,7 +238,7 @@ ProductionMenu OpenProductionMenu(const GameWorld& world) {
     return menu;
 }
 
-void SelectProductionLine(const GameWorld& world, ProductionMenu& menu, int line) {
+void SelectProductionLine(const GameWorld& world, ProductionMenuState& menu, int line) {
     menu.SelectedLine = line;
     const ProductionChoice* choice = SelectedChoice(menu);
     if (menu.City == 0 || !choice) return;
@@ -268,7 +268,7 @@ void SelectProductionLine(const GameWorld& world, ProductionMenu& menu, int line
     }
 }
 
-void StartProduction(GameWorld& world, ProductionMenu& menu) {
+void StartProduction(GameWorld& world, ProductionMenuState& menu) {
     const ProductionChoice* choice = SelectedChoice(menu);
     if (menu.City == 0 || !ValidCity(world, menu.City) || !choice) return;
     mesto& c = world.Cities[menu.City];
@@ -296,7 +296,7 @@ void StartProduction(GameWorld& world, ProductionMenu& menu) {
     menu.ShowCancel = true;
 }
 
-void AddToQueue(GameWorld& world, ProductionMenu& menu) {
+void AddToQueue(GameWorld& world, ProductionMenuState& menu) {
     if (menu.City == 0 || !ValidCity(world, menu.City)) return;
     mesto& c = world.Cities[menu.City];
     if (c.Queue.empty()) c.Queue.emplace_back();  // entry 0 is never an order
@@ -313,7 +313,7 @@ void AddToQueue(GameWorld& world, ProductionMenu& menu) {
     world.UI().Message("Delka pole fronty je : " + std::to_string(c.Queue.size()));
 }
 
-void CancelProduction(GameWorld& world, ProductionMenu& menu) {
+void CancelProduction(GameWorld& world, ProductionMenuState& menu) {
     if (menu.City == 0 || !ValidCity(world, menu.City)) return;
     if (!world.UI().Ask("Chcete skutečně stornovat výrobu ? Tím přijdete o veškerou práci(a utracené suroviny), která "
                         "byla už vykonána"))

@@ -1,5 +1,5 @@
 // Production: the monthly step that moves a city's stores into the unit and the building it
-// is making, buying the rest of the current item, and the production menu (TForm5) as engine
+// is making, buying the rest of the current item, and the production menu (ProductionMenu) as engine
 // operations that return exactly what the window shows.
 #pragma once
 
@@ -35,13 +35,13 @@ struct ProductionChoice {
 };
 
 // Everything the production menu shows. Entry i >= 1 of Choices is line i - 1 of the list.
-struct ProductionMenu {
+struct ProductionMenuState {
     int City = 0;  // the menu's city, 0 when none
     std::vector<ProductionChoice> Choices;
     std::vector<std::string> Lines;
     int SelectedLine = -1;  // -1: nothing selected
     bool ShowCancel = false;  // "Stornuj vyrobu" shown, "Začít stavět" hidden
-    // StaticText1 .. StaticText7 and the unit picture (0: the picture area is cleared).
+    // The detail texts of the selected line and its unit picture (0: the picture area is cleared).
     std::string Name = "Jmeno :";
     std::string Attack = "Utok :";
     std::string Defence = "Obrana :";
@@ -55,14 +55,14 @@ struct ProductionMenu {
 // The unit types and city building types player 1's research and race allow, in list order
 // (entry 0 empty).
 std::vector<ProductionChoice> BuildProductionList(const GameWorld& world);
-// FormCreate: the list, its lines and the buttons for the city on the selected square.
-ProductionMenu OpenProductionMenu(const GameWorld& world);
-// ListBox1MouseUp with the left button on a line: fills the detail texts.
-void SelectProductionLine(const GameWorld& world, ProductionMenu& menu, int line);
+// Opening the menu: the list, its lines and the buttons for the city on the selected square.
+ProductionMenuState OpenProductionMenu(const GameWorld& world);
+// A left click on a line of the list: fills the detail texts.
+void SelectProductionLine(const GameWorld& world, ProductionMenuState& menu, int line);
 // "Začít stavět", "Přidat do fronty", "Stornuj vyrobu" on the selected line.
-void StartProduction(GameWorld& world, ProductionMenu& menu);
-void AddToQueue(GameWorld& world, ProductionMenu& menu);
-void CancelProduction(GameWorld& world, ProductionMenu& menu);
+void StartProduction(GameWorld& world, ProductionMenuState& menu);
+void AddToQueue(GameWorld& world, ProductionMenuState& menu);
+void CancelProduction(GameWorld& world, ProductionMenuState& menu);
 
 // The description the menu shows for a city building's effect code; empty when it has none.
 const char* BuildingEffectDescription(int effect);

@@ -32,7 +32,7 @@ bool SpawnRaiderNation(GameWorld& world) {
     raider.Number = number;
     raider.Name = "Kharun";
     raider.Nation = "Kharun";
-    raider.Flag = world.Assets.FlagPictures >= 21 ? 21 : 0;
+    raider.Flag = world.Assets.FlagPictures >= RaiderFlag ? RaiderFlag : 0;
     raider.Aggression = 255;
     raider.Race = RaiderGroup;
     raider.TechFocus = uint8_t(1 + world.Rng.Next(7));

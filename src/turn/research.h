@@ -33,25 +33,25 @@ int32_t ResearchCost(const GameWorld& world, int player, int field);
 // target chooses one.
 void AdvanceResearch(GameWorld& world, int player);
 
-// What the research window (TVyzkum) shows for player 1.
+// What the research window shows for player 1.
 struct ResearchWindowText {
-    std::string SavedPoints;   // Label2
-    std::string NeededPoints;  // Label3
-    std::string Topic;         // Label4
-    std::string Level;         // Label5
-    std::string Description;   // Label6; empty when the level has no description
-    std::array<std::string, 9> FieldLevels;  // Label8 .. Label15 as [1..8]
+    std::string SavedPoints;
+    std::string NeededPoints;
+    std::string Topic;
+    std::string Level;
+    std::string Description;   // empty when the level has no description
+    std::array<std::string, 9> FieldLevels;  // [1..8]: every field's level
     // Progress towards the next level, 0 .. 100 (100 also when points exceed the cost); 0
     // without a target.
     int ProgressPercent = 0;
 };
 ResearchWindowText DescribeResearch(const GameWorld& world);
 
-// What the research-choice window (TNewScience) shows for player 1.
+// What the research-choice window shows for player 1.
 struct ResearchChoiceText {
     int SelectedField = 0;                   // the radio button selected, 0 for none
-    std::array<std::string, 9> FieldLabels;  // Label2 .. Label9 as [1..8]
-    std::array<std::string, 9> LevelNames;   // Edit1 .. Edit8 as [1..8]; empty past the table
+    std::array<std::string, 9> FieldLabels;  // [1..8]: the next level and its cost
+    std::array<std::string, 9> LevelNames;   // [1..8]: the next level's name; empty past the table
 };
 ResearchChoiceText DescribeResearchChoice(const GameWorld& world);
 

@@ -8,7 +8,7 @@ namespace {
 inline uint8_t Remembered(uint8_t building) {
     if (building == BuildingNone) return VisibilityRememberedEmpty;
     // Code 252 stays 252 (shown like a remembered empty square); only 253..255 need replacing.
-    return building >= 253 ? VisibilityRememberedSpecial : building;
+    return building >= VisibilityFading ? VisibilityRememberedSpecial : building;
 }
 
 constexpr int CitySight = 2;  // the widest reveal: a city of player 1 sees two squares around
@@ -19,9 +19,9 @@ void AgeColumn(GameWorld& world, int x) {
     for (int y = 1; y <= world.MapSizeY; ++y) {
         udaje& s = column[y];
         switch (s.Visibility) {
-            case 253: s.Visibility = Remembered(s.Building); break;
-            case 254: s.Visibility = 253; break;
-            case 255: s.Visibility = 254; break;
+            case VisibilityFading: s.Visibility = Remembered(s.Building); break;
+            case VisibilityAgeing: s.Visibility = VisibilityFading; break;
+            case VisibilityInView: s.Visibility = VisibilityAgeing; break;
             default: break;
         }
     }

@@ -8,12 +8,9 @@
 
 namespace skyring {
 
-// Visibility values: 255, 254 and 253 are in view; 1..251 remember a building code; 252 remembers
-// an empty square; 0 was never seen.
-constexpr uint8_t VisibilityRememberedEmpty = 252;
-// Building codes 253..255 would read as "in view" and keep a square in view for ever; such a
-// square is remembered as a special object (251) instead.
-constexpr uint8_t VisibilityRememberedSpecial = 251;
+// The values are world/records.h's VisibilityValue. Building codes 253..255 would read as "in
+// view" and keep a square in view for ever; such a square is remembered as a special object
+// (VisibilityRememberedSpecial) instead.
 
 void RefreshVisibility(GameWorld& world);
 

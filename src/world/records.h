@@ -22,10 +22,38 @@ enum BuildingCode : uint8_t {
     BuildingSkyringGate = 249,
 };
 
-// Unit-type special codes.
+// Unit-type special codes. 3, 4, 5 and 7 are movement classes: which terrains the type enters.
 enum UnitSpecial : uint8_t {
     SpecialBuilder = 1,
+    SpecialLandUnit = 3,   // enters terrains with MoveClass[1]
+    SpecialAircraft = 4,   // enters terrains with any MoveClass flag
+    SpecialSpacecraft = 5, // the same as an aircraft
     SpecialNuclearBomb = 6,
+    SpecialShip = 7,       // enters terrains with MoveClass[2]
+};
+
+// Terrain numbers the map editor and the map generator paint with (the rule set keeps them in
+// this order, so that maps and saved games mean the same terrain).
+enum TerrainNumber : uint8_t {
+    TerrainPlain = 1,
+    TerrainForest = 2,
+    TerrainSea = 3,
+    TerrainMountain = 4,
+    TerrainUraniumMountain = 5,
+    TerrainVardiumMountain = 6,
+    TerrainDesert = 7,
+};
+
+// Player 1's view of a square (udaje::Visibility): 0 never seen; 1..251 remembers the building
+// code seen last; 252 remembers an empty square; 253, 254 and 255 are in view (255 seen this
+// month, the lower two ageing towards remembered).
+enum VisibilityValue : uint8_t {
+    VisibilityNeverSeen = 0,
+    VisibilityRememberedSpecial = 251,
+    VisibilityRememberedEmpty = 252,
+    VisibilityFading = 253,
+    VisibilityAgeing = 254,
+    VisibilityInView = 255,
 };
 
 // Map square.
@@ -144,6 +172,31 @@ struct povrchudaje {
     std::array<uint8_t, 5> MoveClass{};  // [1..4]
     std::array<uint8_t, 8> Spare2{};     // [1..7]
 };
+
+// What a city building does each month with its Production (budovymesta::Effect). Codes 2, 4, 6,
+// 8, 13 and 14 are described in the production menu but do nothing in the month.
+enum BuildingEffect : uint8_t {
+    EffectFood = 1,
+    EffectFoodBoost = 2,
+    EffectWork = 3,
+    EffectWorkBoost = 4,
+    EffectPlutonium = 5,
+    EffectPlutoniumBoost = 6,
+    EffectVardium = 7,
+    EffectVardiumBoost = 8,
+    EffectMoney = 9,
+    EffectMoneyBonus = 10,     // percent on the money specialists
+    EffectResearch = 11,
+    EffectResearchBonus = 12,  // percent on the science specialists
+    EffectHappiness = 13,
+    EffectHappinessBoost = 14,
+    EffectPlutoniumToWork = 15,
+    EffectVardiumToWork = 16,
+    LastBuildingEffect = 16,
+};
+
+// The city's stores and investments, indexed as mesto::Store and mesto::Invested.
+enum Resource : int { ResourceFood = 1, ResourceWork = 2, ResourcePlutonium = 3, ResourceVardium = 4 };
 
 struct budovymesta {
     std::string Name;

@@ -8,7 +8,8 @@
 
 namespace skyring {
 
-// Switch numbers, as the settings window and the file number them.
+// Switch numbers: switch n is line n of nastaveni.vlk and the n-th check box of the settings
+// window. This is the one table of them; everything else names a switch by its name here.
 enum SettingSwitch : int {
     SwitchDrawingInfo = 1,
     SwitchAdvancedDrawingInfo = 2,
@@ -28,24 +29,30 @@ enum SettingSwitch : int {
     SwitchFullScreen = 16,
     SwitchRenderOnChange = 17,
     SwitchNuclearMaxDrawing = 18,
-    SwitchAi19 = 19,
-    SwitchAi20 = 20,
+    // The two check boxes of the group "Nastavení umělé inteligence :". The computer players
+    // read neither; they are shown and kept in the file so that a player's choice survives.
+    SwitchAiSpareA = 19,
+    SwitchAiSpareB = 20,
     SwitchInaccuracyMessages = 21,
     SwitchSolvedProblemMessages = 22,
     SwitchImportantMoments = 23,
     SwitchDebugMenus = 24,
     SwitchRandomEvents = 25,
+    LastWindowSwitch = 25,  // switches 26..30 have no check box; kept in the file, never read
+    LastSwitch = 30,
 };
 
+// Number n is line 30 + n of nastaveni.vlk. Numbers 4 and 5 are kept in the file, never read.
 enum SettingNumber : int {
     NumberMapTimerInterval = 1,
     NumberSecond = 2,
     NumberMapViewSize = 3,
+    LastNumber = 5,
 };
 
 struct Settings {
-    std::array<uint8_t, 31> Switches{};   // [1..30], 1 = on
-    std::array<uint16_t, 6> Numbers{};    // [1..5]
+    std::array<uint8_t, LastSwitch + 1> Switches{};   // [1..30], 1 = on
+    std::array<uint16_t, LastNumber + 1> Numbers{};   // [1..5]
 
     bool On(int n) const { return Switches[n] == 1; }
 

@@ -28,7 +28,7 @@ public:
     virtual void SetMapTimer(bool enabled) {}
     virtual void SetMapTimerInterval(int milliseconds) {}
     virtual void RedrawMinimap(int width, int height) {}
-    virtual void RefreshSquareWindow() {}
+    virtual void RefreshCityWindow() {}
 };
 
 // Keeps every message as one line ("INFO: text", "WARNING: ...", "ERROR: ...", "ASK: ...",

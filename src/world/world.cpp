@@ -144,7 +144,7 @@ int32_t CreateCity(GameWorld& world, int x, int y, int owner) {
     if (number > 0 && owner == 1) {
         for (int i = x - 3; i <= x + 3; ++i)
             for (int j = y - 3; j <= y + 3; ++j)
-                if (world.OnMap(i, j)) world.Map[i][j].Visibility = 255;
+                if (world.OnMap(i, j)) world.Map[i][j].Visibility = VisibilityInView;
     }
     return number;
 }
@@ -159,13 +159,13 @@ void ResetWorld(GameWorld& world) {
     world.Players.resize(2);
 }
 
-bool CanEnterSquare(const GameWorld& world, int subject, int x, int y, int mode) {
+bool CanEnterSquare(const GameWorld& world, int subject, int x, int y, EnterSubject mode) {
     if (!world.OnMap(x, y)) return false;
     int type = 0;
-    if (mode == 1) {
+    if (mode == EnterSubject::Unit) {
         if (subject < 0 || subject >= int(world.Units.size())) return false;
         type = world.Units[subject].Type;
-    } else if (mode == 2) {
+    } else if (mode == EnterSubject::UnitType) {
         type = subject;
     } else {
         return false;
@@ -181,10 +181,10 @@ bool TerrainEnterable(const GameWorld& world, int type, int terrain) {
     const auto& specials = rules.UnitTypes[type].Specials;
     for (int s = 1; s <= 10; ++s) {
         switch (specials[s]) {
-            case 3: if (flags[1] == 1) return true; break;
-            case 7: if (flags[2] == 1) return true; break;
-            case 4:
-            case 5:
+            case SpecialLandUnit: if (flags[1] == 1) return true; break;
+            case SpecialShip: if (flags[2] == 1) return true; break;
+            case SpecialAircraft:
+            case SpecialSpacecraft:
                 if (flags[1] == 1 || flags[2] == 1 || flags[3] == 1 || flags[4] == 1) return true;
                 break;
             default: break;
@@ -196,7 +196,7 @@ bool TerrainEnterable(const GameWorld& world, int type, int terrain) {
 void RevealAround(GameWorld& world, int x, int y, int radius) {
     for (int i = x - radius; i <= x + radius; ++i)
         for (int j = y - radius; j <= y + radius; ++j)
-            if (world.OnMap(i, j)) world.Map[i][j].Visibility = 255;
+            if (world.OnMap(i, j)) world.Map[i][j].Visibility = VisibilityInView;
 }
 
 int32_t FindNextMovableUnit(const GameWorld& world) {
@@ -207,12 +207,16 @@ int32_t FindNextMovableUnit(const GameWorld& world) {
     return 0;
 }
 
-void SelectNextUnit(GameWorld& world, int originDx, int originDy) {
+void PlaceView(GameWorld& world, int x, int y, ViewPlacement placement) {
+    world.ViewOriginX = -(x + placement.Dx);
+    world.ViewOriginY = placement.Dy - y;
+}
+
+void SelectNextUnit(GameWorld& world, ViewPlacement placement) {
     world.CurrentUnit = FindNextMovableUnit(world);
     if (world.CurrentUnit != 0) {
         const jednotka& u = world.Units[world.CurrentUnit];
-        world.ViewOriginX = -(u.X + originDx);
-        world.ViewOriginY = originDy - u.Y;
+        PlaceView(world, u.X, u.Y, placement);
     }
 }
 

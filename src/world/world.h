@@ -138,19 +138,32 @@ int64_t CountLiveUnits(const GameState& state);
 
 // ---- Shared movement helpers ---------------------------------------------------------------
 
-// Whether a unit (mode 1: subject is a unit number) or a unit type (mode 2: a type number)
-// may stand on (x, y).
-bool CanEnterSquare(const GameWorld& world, int subject, int x, int y, int mode);
+// What CanEnterSquare's subject is: a unit number or a unit type number. Any other mode enters
+// nowhere.
+enum class EnterSubject : int { Unit = 1, UnitType = 2 };
+// Whether the unit or unit type `subject` may stand on (x, y).
+bool CanEnterSquare(const GameWorld& world, int subject, int x, int y, EnterSubject mode);
 // The terrain part of CanEnterSquare: whether units of the type may stand on the terrain
 // (false for a type or terrain the rules do not have).
 bool TerrainEnterable(const GameWorld& world, int type, int terrain);
 // Every square of the (2r+1) x (2r+1) block around (x, y) on the map becomes in view (255).
 void RevealAround(GameWorld& world, int x, int y, int radius);
+// Where the view puts a square (x, y): the view origin becomes (-(x + Dx), Dy - y).
+struct ViewPlacement {
+    int Dx;
+    int Dy;
+};
+// The map keys, the minimap and a new game keep the square in the middle of the map view.
+inline constexpr ViewPlacement CentredView{2, 11};
+// A new month, a lost unit and a new city show the next unit one square off the middle, where
+// the game has always put it.
+inline constexpr ViewPlacement NextUnitView{3, 15};
+void PlaceView(GameWorld& world, int x, int y, ViewPlacement placement);
+
 // First unit of player 1 from unit 1 upwards with Moves, Health and Type above 0, or 0.
 int32_t FindNextMovableUnit(const GameWorld& world);
-// Selects FindNextMovableUnit as the current unit; when one is found the view origin becomes
-// (-(x + originDx), originDy - y): the map keys use (2, 11), a death or a new city (3, 15).
-void SelectNextUnit(GameWorld& world, int originDx, int originDy);
+// Selects FindNextMovableUnit as the current unit and, when there is one, places the view on it.
+void SelectNextUnit(GameWorld& world, ViewPlacement placement);
 
 // ---- Calendar ------------------------------------------------------------------------------
 

@@ -127,7 +127,7 @@ TEST_F(Builders, ABuilderWithoutPointsCannotBuildEvenBesideOneThatCan) {
 }
 
 TEST_F(Builders, TheBuilderOnTheSquarePaysNotAUnitElsewhere) {
-    // The square window orders on the selected square while another unit is current.
+    // The city window orders on the selected square while another unit is current.
     Unit(Scout, 1, 1, 1);  // lower-numbered and movable: must not be chosen
     const int b = Unit(Builder, 1, 4, 4);
     const int soldier = Unit(Soldier, 1, 9, 9);

@@ -150,7 +150,7 @@ TEST_F(Combat, TheWindowShowsBothSidesAndTheRightButtons) {
     const int d = Unit(Scout, 2, 5, 4);
     U(d).Health = 3;
     Fight(a, d);
-    CombatWindow w = OpenCombatWindow(world);
+    CombatWindowState w = OpenCombatWindow(world);
     EXPECT_FALSE(ui.MapTimerEnabled);
     EXPECT_TRUE(w.AttackVisible);
     EXPECT_TRUE(w.CancelVisible);
@@ -182,7 +182,7 @@ TEST_F(Combat, AttackCapsBothRelationsAtWar) {
     const int a = Unit(Soldier, 1, 4, 4);
     const int d = Unit(Scout, 2, 5, 4);
     Fight(a, d);
-    CombatWindow w = OpenCombatWindow(world);
+    CombatWindowState w = OpenCombatWindow(world);
     PressCombatAttack(world, w);
     EXPECT_EQ(PlayerRelation(world, 1, 2), 15000);
     EXPECT_EQ(PlayerRelation(world, 2, 1), 15000);

@@ -84,7 +84,7 @@ TEST_F(Movement, MoveClassesDecideTheTerrain) {
                           {Walker, Sea, true},    {Walker, Mountain, true}, {Walker, Void, false}};
     const int at[5][2] = {{0, 0}, {3, 3}, {8, 3}, {5, 5}, {6, 6}};
     for (const auto& c : cases)
-        EXPECT_EQ(CanEnterSquare(world, c.type, at[c.terrain][0], at[c.terrain][1], 2), c.enters)
+        EXPECT_EQ(CanEnterSquare(world, c.type, at[c.terrain][0], at[c.terrain][1], EnterSubject::UnitType), c.enters)
             << c.type << " on " << c.terrain;
 }
 
@@ -207,12 +207,12 @@ TEST_F(Movement, SpaceOffersUnitsInNumberOrder) {
     EXPECT_EQ(world.CurrentUnit, 0);
 }
 
-TEST_F(Movement, EnterOpensTheSquareWindowOnlyWithASelectedSquare) {
+TEST_F(Movement, EnterOpensTheCityWindowOnlyWithASelectedSquare) {
     Current(Soldier, 4, 4);
     EXPECT_EQ(HandleMapKey(world, 13), MapKeyResult::Ignored);
     world.SelectedX = 9;
     world.SelectedY = 9;
-    EXPECT_EQ(HandleMapKey(world, 13), MapKeyResult::OpenSquareWindow);
+    EXPECT_EQ(HandleMapKey(world, 13), MapKeyResult::OpenCityWindow);
     EXPECT_EQ(world.SelectedX, 4);
     EXPECT_EQ(world.SelectedY, 4);
 }
@@ -220,7 +220,7 @@ TEST_F(Movement, EnterOpensTheSquareWindowOnlyWithASelectedSquare) {
 TEST_F(Movement, ClickOnTheMapSelectsOpensOrPaints) {
     EXPECT_EQ(ClickMapSquare(world, 0, 3), MapKeyResult::Ignored);
     EXPECT_EQ(world.SelectedX, 0);
-    EXPECT_EQ(ClickMapSquare(world, 3, 2), MapKeyResult::OpenSquareWindow);
+    EXPECT_EQ(ClickMapSquare(world, 3, 2), MapKeyResult::OpenCityWindow);
     EXPECT_EQ(world.SelectedX, 3);
     world.MapEditorMode = true;
     world.EditorTerrain = Mountain;

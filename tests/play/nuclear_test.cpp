@@ -53,7 +53,7 @@ TEST_F(Nuclear, TheBlastClearsTheBlockAndSparesTheGate) {
     Sq(9, 9).Building = BuildingField;
     world.CurrentUnit = bomb;
     world.Combat.BombUnit = bomb;
-    ArmNuclearBomb(world, 2);
+    ArmNuclearBomb(world, BombArming::CurrentUnit);
     PlayExplosionToEnd(world);
 
     for (int x = 2; x <= 8; ++x)
@@ -82,7 +82,7 @@ TEST_F(Nuclear, TheBlockIsCutAtTheMapEdge) {
     const int bomb = Unit(Bomb, 1, 1, 10);
     world.CurrentUnit = bomb;
     world.Combat.BombUnit = bomb;
-    ArmNuclearBomb(world, 2);
+    ArmNuclearBomb(world, BombArming::CurrentUnit);
     PlayExplosionToEnd(world);
     int polluted = 0;
     for (int x = 1; x <= 10; ++x)
@@ -112,7 +112,7 @@ TEST_F(Nuclear, AtomicAttackFromTheCombatWindowCentresOnTheDefender) {
     const int far = Unit(Soldier, 2, 10, 5);
     world.Combat.Attacker = bomb;
     world.Combat.Defender = target;
-    CombatWindow w = OpenCombatWindow(world);
+    CombatWindowState w = OpenCombatWindow(world);
     ASSERT_TRUE(w.NuclearVisible);
     PressCombatNuclearAttack(world, w);
     EXPECT_TRUE(Said("INFORMATION 4: Atomova bomba aktivovana na pozici X:6 Y:5"));

@@ -7,7 +7,7 @@
 namespace skyring::testing {
 namespace {
 
-class SquareWindow : public PlayWorld {
+class CityWindow : public PlayWorld {
 protected:
     void SetUp() override {
         PlayWorld::SetUp();
@@ -17,10 +17,10 @@ protected:
     }
     mesto& C() { return world.Cities[city]; }
     int city = 0;
-    SquareWindowState state;
+    CityWindowState state;
 };
 
-TEST_F(SquareWindow, ClickZonesAndTiles) {
+TEST_F(CityWindow, ClickZonesAndTiles) {
     struct Case { int x; int y; int slot; };
     const Case cases[] = {{114, 14, 1}, {137, 37, 1}, {70, 20, 2}, {100, 50, 3}, {120, 70, 4}, {20, 20, 5},
                           {50, 50, 6},  {75, 75, 7},  {100, 100, 8}, {130, 130, 9}, {20, 70, 10}, {50, 100, 11},
@@ -32,7 +32,7 @@ TEST_F(SquareWindow, ClickZonesAndTiles) {
     EXPECT_EQ(SlotTile(13).Top, 100);
 }
 
-TEST_F(SquareWindow, AWorkerMovesFromSquareToSquare) {
+TEST_F(CityWindow, AWorkerMovesFromSquareToSquare) {
     EXPECT_FALSE(ClickWorkArea(world, state, 3)) << "an unworked slot with nothing picked does nothing";
     EXPECT_EQ(state.PickedWorker, 0);
     EXPECT_FALSE(ClickWorkArea(world, state, 7));
@@ -45,7 +45,7 @@ TEST_F(SquareWindow, AWorkerMovesFromSquareToSquare) {
     EXPECT_EQ(state.PickedWorker, 0);
 }
 
-TEST_F(SquareWindow, ADropOnASquareAnotherCityWorksMakesAMoneySpecialist) {
+TEST_F(CityWindow, ADropOnASquareAnotherCityWorksMakesAMoneySpecialist) {
     Sq(6, 4).SurfaceOwner = 2;  // slot 1 is worked by a city of player 2
     ClickWorkArea(world, state, 7);
     ClickWorkArea(world, state, 1);
@@ -55,7 +55,7 @@ TEST_F(SquareWindow, ADropOnASquareAnotherCityWorksMakesAMoneySpecialist) {
     EXPECT_EQ(C().Worked[7], 0);
 }
 
-TEST_F(SquareWindow, WorkersMoveBetweenGroups) {
+TEST_F(CityWindow, WorkersMoveBetweenGroups) {
     ClickWorkArea(world, state, 7);
     ClickSpecialistGroup(world, state, 2);  // square worker -> science
     EXPECT_EQ(C().Specialists[2], 1);
@@ -78,7 +78,7 @@ TEST_F(SquareWindow, WorkersMoveBetweenGroups) {
     EXPECT_EQ(state.PickedWorker, 0) << "an empty group gives no worker";
 }
 
-TEST_F(SquareWindow, AStalePickCreatesNoWorker) {
+TEST_F(CityWindow, AStalePickCreatesNoWorker) {
     ClickWorkArea(world, state, 7);
     // Another city's window: the pick does not travel with the player.
     const int other = City(1, 8, 8);
@@ -89,7 +89,7 @@ TEST_F(SquareWindow, AStalePickCreatesNoWorker) {
     EXPECT_EQ(state.PickedWorker, 0);
 }
 
-TEST_F(SquareWindow, SlotsBeyondTheMapEdgeCannotBeWorked) {
+TEST_F(CityWindow, SlotsBeyondTheMapEdgeCannotBeWorked) {
     const int edge = City(1, 1, 1);
     world.SelectedX = world.SelectedY = 1;
     ClickWorkArea(world, state, 7);
@@ -98,7 +98,7 @@ TEST_F(SquareWindow, SlotsBeyondTheMapEdgeCannotBeWorked) {
     EXPECT_EQ(world.Cities[edge].Worked[7], 1);
 }
 
-TEST_F(SquareWindow, UnitPagingWithFiveUnits) {
+TEST_F(CityWindow, UnitPagingWithFiveUnits) {
     int units[6] = {};
     for (int i = 1; i <= 5; ++i) units[i] = Unit(Soldier, 1, 4, 4);
     Unit(Soldier, 2, 4, 4);                 // not the player's
@@ -128,7 +128,7 @@ TEST_F(SquareWindow, UnitPagingWithFiveUnits) {
     EXPECT_FALSE(ChooseShownUnit(world, state, 2));
 }
 
-TEST_F(SquareWindow, QuickBuildingMakesUnitsAndBuildings) {
+TEST_F(CityWindow, QuickBuildingMakesUnitsAndBuildings) {
     const auto list = QuickBuildList(world);
     ASSERT_EQ(list.size(), 7u);
     EXPECT_EQ(list[6], "Kasarna");
@@ -145,7 +145,7 @@ TEST_F(SquareWindow, QuickBuildingMakesUnitsAndBuildings) {
     EXPECT_FALSE(QuickBuild(world, Soldier)) << "no city, no quick building";
 }
 
-TEST_F(SquareWindow, TextsOfACity) {
+TEST_F(CityWindow, TextsOfACity) {
     Sq(4, 4).Building = BuildingCity;
     C().Worked[3] = 1;                // (5, 4) land: food 2, work 1
     Sq(5, 4).Building = BuildingField;  // food doubled
@@ -155,7 +155,7 @@ TEST_F(SquareWindow, TextsOfACity) {
     C().ProducingUnit = Soldier;
     world.Rules.UnitTypes[Soldier].Price = 30;
     world.Rules.UnitTypes[Soldier].Cost[2] = 12;
-    SquareWindowTexts t = DescribeSquareWindow(world, state);
+    CityWindowTexts t = DescribeCityWindow(world, state);
     EXPECT_EQ(t.YieldSums[1], 2 + 4 - 5);
     EXPECT_EQ(t.Stores[1], "100    + 1");
     EXPECT_EQ(t.Stores[2], "7    + 2");
@@ -165,16 +165,16 @@ TEST_F(SquareWindow, TextsOfACity) {
     EXPECT_EQ(t.PickedOrCity, "Cislomesta : " + std::to_string(city));
     EXPECT_EQ(t.CitySize, "Velikost mesta: 5");
     EXPECT_EQ(t.Producing, "Právě se staví jednotka Vojak");
-    EXPECT_EQ(t.Line36, "Penez: 30   Prace : 12");
+    EXPECT_EQ(t.PriceLine, "Penez: 30   Prace : 12");
     EXPECT_EQ(t.ProductionNeed, 42);
     EXPECT_EQ(t.UnitsLine, "Počet jednotek ve městě :0");
 
     // A city that eats exactly what it grows.
     C().Size = 6;
-    EXPECT_EQ(DescribeSquareWindow(world, state).Stores[1], "100    - 0");
+    EXPECT_EQ(DescribeCityWindow(world, state).Stores[1], "100    - 0");
 }
 
-TEST_F(SquareWindow, ProgressIconsFollowTheInvestment) {
+TEST_F(CityWindow, ProgressIconsFollowTheInvestment) {
     C().ProducingUnit = Soldier;
     world.Rules.UnitTypes[Soldier].Price = 4;
     world.Rules.UnitTypes[Soldier].Cost[1] = 2;
@@ -203,11 +203,11 @@ TEST_F(SquareWindow, ProgressIconsFollowTheInvestment) {
     EXPECT_EQ(p.Icons[9].Left, 0);
 }
 
-TEST_F(SquareWindow, TextsOfAnEmptySquare) {
+TEST_F(CityWindow, TextsOfAnEmptySquare) {
     world.SelectedX = 9;
     world.SelectedY = 2;
     Sq(9, 2).Pollution = 17;
-    SquareWindowTexts t = DescribeSquareWindow(world, state);
+    CityWindowTexts t = DescribeCityWindow(world, state);
     EXPECT_EQ(t.CitySize, "Zde nestoji zadne mesto");
     EXPECT_EQ(t.UnitsLine, "TENTO POZEMEK NEMA MAJITELE");
     EXPECT_EQ(t.PickedOrCity, "Zvolena pozice : 0");

@@ -107,7 +107,7 @@ TEST_F(GameRuleSet, LandUnitsCannotSwimShipsCannotWalkAircraftGoAnywhere) {
         for (int t = 1; t <= 7; ++t) {
             const bool sea = t == 3;
             const bool expected = m == Movement::Anywhere || (m == Movement::Sea) == sea;
-            EXPECT_EQ(CanEnterSquare(world, type, t, 1, 2), expected) << "terrain " << t;
+            EXPECT_EQ(CanEnterSquare(world, type, t, 1, EnterSubject::UnitType), expected) << "terrain " << t;
         }
     }
 }

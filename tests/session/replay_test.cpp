@@ -62,7 +62,7 @@ char StepKeyFrom(const GameWorld& world, int unit) {
         const MapKey key = MapKeyFor(s.key);
         if (key.Command != MapCommand::Step) continue;
         const jednotka& u = world.Units[unit];
-        if (world.OnMap(u.X + key.Dx, u.Y + key.Dy) && CanEnterSquare(world, unit, u.X + key.Dx, u.Y + key.Dy, 1)) return s.key;
+        if (world.OnMap(u.X + key.Dx, u.Y + key.Dy) && CanEnterSquare(world, unit, u.X + key.Dx, u.Y + key.Dy, EnterSubject::Unit)) return s.key;
     }
     return 0;
 }
@@ -90,7 +90,7 @@ TEST_F(ReplayTest, ARecordedSessionReplaysToTheSameSavedGame) {
         if (world.Cities[c].Owner == 1) city = c;
     ASSERT_NE(city, 0) << "player 1 founded no city";
     const ActionResult click = PerformAction(world, Action(ActionKind::Click, {world.Cities[city].X, world.Cities[city].Y}));
-    EXPECT_EQ(click.MapResult, MapKeyResult::OpenSquareWindow);
+    EXPECT_EQ(click.MapResult, MapKeyResult::OpenCityWindow);
     PerformAction(world, Action(ActionKind::SquareOpen));
     PerformAction(world, Action(ActionKind::WorkArea, {3}));
     PerformAction(world, Action(ActionKind::WorkArea, {11}));

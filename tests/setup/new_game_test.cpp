@@ -199,7 +199,7 @@ TEST_F(NewGame, OkBuildsTheWorldWithTwoBuildersPerPlayerOnOneSquare) {
         EXPECT_EQ(a.Y, b.Y);
         EXPECT_GE(a.X, 2);
         EXPECT_LE(a.X, world.MapSizeX - 1);
-        EXPECT_TRUE(CanEnterSquare(world, 2, a.X, a.Y, 2));
+        EXPECT_TRUE(CanEnterSquare(world, 2, a.X, a.Y, EnterSubject::UnitType));
         EXPECT_EQ(world.Map[a.X][a.Y].UnitsHere, (std::vector<uint32_t>{uint32_t(2 * j - 1), uint32_t(2 * j)}));
         EXPECT_TRUE(world.Players[j].Relations.empty());
     }

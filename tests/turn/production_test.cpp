@@ -254,7 +254,7 @@ TEST_F(ProductionTest, RequirementWithoutAResearchFieldIsMetOnlyAtLevelZero) {
 }
 
 TEST_F(ProductionTest, MenuDetailsOfAUnitAndABuilding) {
-    ProductionMenu menu = OpenProductionMenu(world);
+    ProductionMenuState menu = OpenProductionMenu(world);
     ASSERT_EQ(menu.City, city);
     EXPECT_EQ(menu.Lines.front(), "Stavitel");
     EXPECT_FALSE(menu.ShowCancel);
@@ -281,7 +281,7 @@ TEST_F(ProductionTest, MenuDetailsOfAUnitAndABuilding) {
 }
 
 TEST_F(ProductionTest, MenuStartsQueuesAndCancels) {
-    ProductionMenu menu = OpenProductionMenu(world);
+    ProductionMenuState menu = OpenProductionMenu(world);
     StartProduction(world, menu);  // no line selected: nothing
     EXPECT_EQ(City().ProducingUnit, 0);
 
@@ -326,7 +326,7 @@ TEST_F(ProductionTest, MenuRefusesToSwitchAHalfBuiltPairOfItems) {
     City().ProducingUnit = Soldier;
     City().ProducingBuilding = Farm;
     City().Invested[2] = 3;
-    ProductionMenu menu = OpenProductionMenu(world);
+    ProductionMenuState menu = OpenProductionMenu(world);
     EXPECT_TRUE(menu.ShowCancel);
     SelectProductionLine(world, menu, 0);
     StartProduction(world, menu);
@@ -336,7 +336,7 @@ TEST_F(ProductionTest, MenuRefusesToSwitchAHalfBuiltPairOfItems) {
 
 TEST_F(ProductionTest, MenuWorksOnTheHighestNumberedCityOfTheSquare) {
     const int second = CreateCity(world, 5, 5, 1);
-    ProductionMenu menu = OpenProductionMenu(world);
+    ProductionMenuState menu = OpenProductionMenu(world);
     EXPECT_EQ(menu.City, second);
     world.SelectedX = 1;
     menu = OpenProductionMenu(world);

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "play/square_window.h"
-#include "screen/production_window.h"
-#include "screen/square_window.h"
+#include "screen/production_menu.h"
+#include "screen/city_window.h"
 #include "turn/production.h"
 #include "ui/windows_test_support.h"
 
 namespace skyring::uitest {
 namespace {
 
-using screen::TForm1;
-using screen::TForm5;
+using screen::CityWindow;
+using screen::ProductionMenu;
 using screen::WorkAreaScale;
 
 // The centre of a slot's click zone inside the (scaled) work-area picture.
@@ -39,14 +39,14 @@ int WorkedSlot(const GameWorld& world, int city) {
     return world.Cities[city].Worked[7] == 1 ? 7 : 0;
 }
 
-TEST(SquareWindow, EnterOpensTheCityAndWorkersMoveBetweenSquaresAndGroups) {
+TEST(CityWindow, EnterOpensTheCityAndWorkersMoveBetweenSquaresAndGroups) {
     UiHarness ui;
     StartSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     const int city = FoundCityWithFirstBuilder(ui);
     ASSERT_GT(city, 0);
     GameWorld& world = ui.World;
-    TForm1::State() = SquareWindowState{};
+    CityWindow::State() = CityWindowState{};
 
     const int from = WorkedSlot(world, city), to = FreeSlot(world, city);
     ASSERT_GT(from, 0);
@@ -56,9 +56,9 @@ TEST(SquareWindow, EnterOpensTheCityAndWorkersMoveBetweenSquaresAndGroups) {
     for (int slot = 1; slot <= 13; ++slot) workers += c.Worked[slot];
     const int tx = c.X + CitySlotOffsets[to].dx, ty = c.Y + CitySlotOffsets[to].dy;
 
-    OpenSquareWindowWithEnter(ui);
+    OpenCityWindowWithEnter(ui);
     ui.Do([&] {
-        TForm1* window = Top<TForm1>(ui);
+        CityWindow* window = Top<CityWindow>(ui);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->Texts().CitySize, "Velikost mesta: " + std::to_string(c.Size));
         EXPECT_EQ(window->Texts().PickedOrCity, "Cislomesta : " + std::to_string(city));
@@ -67,13 +67,13 @@ TEST(SquareWindow, EnterOpensTheCityAndWorkersMoveBetweenSquaresAndGroups) {
     Picture(ui, "square_window_city");
     // Pick the worker, drop it onto the free square.
     ClickSlot(ui, from);
-    ui.Do([&] { EXPECT_EQ(TForm1::State().PickedWorker, from); });
+    ui.Do([&] { EXPECT_EQ(CityWindow::State().PickedWorker, from); });
     ClickSlot(ui, to);
     ui.Do([&] {
         EXPECT_EQ(c.Worked[from], 0);
         EXPECT_EQ(c.Worked[to], 1);
         EXPECT_EQ(world.Map[tx][ty].SurfaceOwner, 1);
-        EXPECT_EQ(TForm1::State().PickedWorker, 0);
+        EXPECT_EQ(CityWindow::State().PickedWorker, 0);
     });
     // The same worker becomes a scientist, then a money specialist.
     ClickSlot(ui, to);
@@ -83,7 +83,7 @@ TEST(SquareWindow, EnterOpensTheCityAndWorkersMoveBetweenSquaresAndGroups) {
         EXPECT_EQ(c.Worked[to], 0);
         EXPECT_EQ(world.Map[tx][ty].SurfaceOwner, 0);
         EXPECT_EQ(c.Specialists[2], 1);
-        EXPECT_EQ(Top<TForm1>(ui)->Texts().Specialists[2], "1");
+        EXPECT_EQ(Top<CityWindow>(ui)->Texts().Specialists[2], "1");
     });
     ui.ClickItem("Specialista2");
     ui.ClickItem("Specialista1");
@@ -92,12 +92,12 @@ TEST(SquareWindow, EnterOpensTheCityAndWorkersMoveBetweenSquaresAndGroups) {
         EXPECT_EQ(c.Specialists[2], 0);
         EXPECT_EQ(c.Specialists[1], 1);
         // Every worker is still counted, wherever it went.
-        EXPECT_EQ(Top<TForm1>(ui)->Texts().Workers, "Pracujicich delniku: " + std::to_string(workers));
+        EXPECT_EQ(Top<CityWindow>(ui)->Texts().Workers, "Pracujicich delniku: " + std::to_string(workers));
     });
     // A click on an unworked square with nothing picked changes nothing.
     ClickSlot(ui, to);
     ui.Do([&] {
-        EXPECT_EQ(TForm1::State().PickedWorker, 0);
+        EXPECT_EQ(CityWindow::State().PickedWorker, 0);
         EXPECT_EQ(c.Worked[to], 0);
     });
     ui.ClickItem("Zavřít okno");
@@ -122,7 +122,7 @@ int CheapUnitLine(const GameWorld& world) {
     return -1;
 }
 
-TEST(SquareWindow, ProductionIsChosenQueuedBoughtAndTheUnitFollowsAtTheEndOfTheMonth) {
+TEST(CityWindow, ProductionIsChosenQueuedBoughtAndTheUnitFollowsAtTheEndOfTheMonth) {
     UiHarness ui;
     StartSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
@@ -133,7 +133,7 @@ TEST(SquareWindow, ProductionIsChosenQueuedBoughtAndTheUnitFollowsAtTheEndOfTheM
     const int line = CheapUnitLine(world);
     ASSERT_GE(line, 0) << "no cheap unit in the first lines of the production menu";
     const int type = BuildProductionList(world)[size_t(line) + 1].Item;
-    const std::string lineLabel = "ListBox1:" + std::to_string(line);
+    const std::string lineLabel = "ProductionList:" + std::to_string(line);
 
     ClickSquareOnMap(ui, c.X, c.Y);
     ui.WaitForWindow("Povrch");
@@ -142,7 +142,7 @@ TEST(SquareWindow, ProductionIsChosenQueuedBoughtAndTheUnitFollowsAtTheEndOfTheM
     ui.ClickItem(lineLabel);
     ui.Then([] { return true; }, "a frame");
     ui.Do([&] {
-        TForm5* menu = Top<TForm5>(ui);
+        ProductionMenu* menu = Top<ProductionMenu>(ui);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->Menu().Name, world.Rules.UnitTypes[type].Name);
         EXPECT_EQ(menu->Menu().Attack, "Utok: " + std::to_string(world.Rules.UnitTypes[type].Attack));
@@ -153,20 +153,20 @@ TEST(SquareWindow, ProductionIsChosenQueuedBoughtAndTheUnitFollowsAtTheEndOfTheM
     ui.WaitForWindow("Nabídka možné výroby v tomto městě");
     ui.Do([&] {
         EXPECT_EQ(c.ProducingUnit, type);
-        EXPECT_TRUE(ui.Form->Ui().HistoryContains("Jednotka typu : " + world.Rules.UnitTypes[type].Name + " se zacala stavet. Je to " +
+        EXPECT_TRUE(ui.Main->Ui().HistoryContains("Jednotka typu : " + world.Rules.UnitTypes[type].Name + " se zacala stavet. Je to " +
                                                    std::to_string(line + 1) + ". polozka menu"));
-        EXPECT_EQ(Top<TForm5>(ui)->Menu().Name, "Ke stavbe byla zvolena jednotka: " + world.Rules.UnitTypes[type].Name);
+        EXPECT_EQ(Top<ProductionMenu>(ui)->Menu().Name, "Ke stavbe byla zvolena jednotka: " + world.Rules.UnitTypes[type].Name);
     });
     ui.ClickItem("Přidat do fronty");
     ui.WaitForWindow("Nabídka možné výroby v tomto městě");
     ui.Do([&] {
         ASSERT_EQ(c.Queue.size(), 2u);
         EXPECT_EQ(c.Queue[1].Item, type);
-        EXPECT_TRUE(ui.Form->Ui().HistoryContains("Delka pole fronty je : 2"));
+        EXPECT_TRUE(ui.Main->Ui().HistoryContains("Delka pole fronty je : 2"));
     });
     ui.ClickItem("Zavřít okno");
     ui.WaitForWindow("Povrch");
-    ui.Do([&] { EXPECT_EQ(Top<TForm1>(ui)->Texts().Producing, "Právě se staví jednotka " + world.Rules.UnitTypes[type].Name); });
+    ui.Do([&] { EXPECT_EQ(Top<CityWindow>(ui)->Texts().Producing, "Právě se staví jednotka " + world.Rules.UnitTypes[type].Name); });
     Picture(ui, "square_window_producing");
 
     // "Urychlit": the question names the price; "Ano" pays it.
@@ -175,7 +175,7 @@ TEST(SquareWindow, ProductionIsChosenQueuedBoughtAndTheUnitFollowsAtTheEndOfTheM
     ui.Do([&] { price = BuyPrice(world, city); });
     ui.ClickItem("Urychlit");
     ui.WaitForWindow("Potvrzení");
-    ui.Do([&] { EXPECT_TRUE(ui.Form->Ui().HistoryContains("Chcete dokoupit vyrobu ? Cena bude : " + std::to_string(price))); });
+    ui.Do([&] { EXPECT_TRUE(ui.Main->Ui().HistoryContains("Chcete dokoupit vyrobu ? Cena bude : " + std::to_string(price))); });
     ui.ClickItem("Ano");
     ui.WaitForWindow("Povrch");
     ui.Do([&] {
@@ -217,7 +217,7 @@ TEST(SquareWindow, ProductionIsChosenQueuedBoughtAndTheUnitFollowsAtTheEndOfTheM
     ui.WaitForWindow("Nabídka možné výroby v tomto městě");
     ui.Do([&] {
         EXPECT_EQ(world.Cities[city].ProducingUnit, 0);
-        EXPECT_EQ(Top<TForm5>(ui)->Menu().Name, "Jmeno : ");
+        EXPECT_EQ(Top<ProductionMenu>(ui)->Menu().Name, "Jmeno : ");
     });
     ui.ClickItem("Zavřít okno");
     ui.WaitForWindow("Povrch");
@@ -226,7 +226,7 @@ TEST(SquareWindow, ProductionIsChosenQueuedBoughtAndTheUnitFollowsAtTheEndOfTheM
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
 }
 
-TEST(SquareWindow, UnitsArePagedThreeAtATimeAndAPictureMakesTheUnitCurrent) {
+TEST(CityWindow, UnitsArePagedThreeAtATimeAndAPictureMakesTheUnitCurrent) {
     UiHarness ui;
     StartSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
@@ -248,7 +248,7 @@ TEST(SquareWindow, UnitsArePagedThreeAtATimeAndAPictureMakesTheUnitCurrent) {
     ui.WaitForWindow("Povrch");
     auto shown = [&](size_t first) {
         return [&, first] {
-            const SquareWindowState& s = TForm1::State();
+            const CityWindowState& s = CityWindow::State();
             EXPECT_EQ(s.UnitCount, 5);
             EXPECT_EQ(s.ShownUnits[1], list[first]);
             EXPECT_EQ(s.ShownUnits[2], list[first + 1]);
@@ -271,7 +271,7 @@ TEST(SquareWindow, UnitsArePagedThreeAtATimeAndAPictureMakesTheUnitCurrent) {
     EXPECT_EQ(world.CurrentUnit, list[1]);
 }
 
-TEST(SquareWindow, BuilderButtonsRefuseWithoutABuilderAndABareSquareHasNoOwner) {
+TEST(CityWindow, BuilderButtonsRefuseWithoutABuilderAndABareSquareHasNoOwner) {
     UiHarness ui;
     StartSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
@@ -290,7 +290,7 @@ TEST(SquareWindow, BuilderButtonsRefuseWithoutABuilderAndABareSquareHasNoOwner) 
     ClickSquareOnMap(ui, bx, by);
     ui.WaitForWindow("Povrch");
     ui.Do([&] {
-        const SquareWindowTexts& t = Top<TForm1>(ui)->Texts();
+        const CityWindowTexts& t = Top<CityWindow>(ui)->Texts();
         EXPECT_EQ(t.CitySize, "Zde nestoji zadne mesto");
         EXPECT_EQ(t.UnitsLine, "TENTO POZEMEK NEMA MAJITELE");
         EXPECT_EQ(t.X, "X : " + std::to_string(bx));
@@ -299,7 +299,7 @@ TEST(SquareWindow, BuilderButtonsRefuseWithoutABuilderAndABareSquareHasNoOwner) 
     ui.ClickItem("Postavit pole");
     ui.WaitForWindow("Informace");
     ui.Do([&] {
-        EXPECT_TRUE(ui.Form->Ui().HistoryContains("Na tomto ctverci neni zadna jednotka se schopnosti Stavitel"));
+        EXPECT_TRUE(ui.Main->Ui().HistoryContains("Na tomto ctverci neni zadna jednotka se schopnosti Stavitel"));
     });
     // The harness answers the box with "OK".
     ui.WaitForWindow("Povrch");
@@ -309,18 +309,18 @@ TEST(SquareWindow, BuilderButtonsRefuseWithoutABuilderAndABareSquareHasNoOwner) 
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
 }
 
-TEST(SquareWindow, EscapeClosesItAsItsCloseBoxDoes) {
+TEST(CityWindow, EscapeClosesItAsItsCloseBoxDoes) {
     UiHarness ui;
     StartSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     ASSERT_GT(FoundCityWithFirstBuilder(ui), 0);
-    OpenSquareWindowWithEnter(ui);
+    OpenCityWindowWithEnter(ui);
     ui.PressKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
     WaitForMap(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
 }
 
-TEST(SquareWindow, QuickBuildingWithItsSwitchBuildsAtOnceForFree) {
+TEST(CityWindow, QuickBuildingWithItsSwitchBuildsAtOnceForFree) {
     UiHarness ui([](Settings& s) { s.Switches[SwitchQuickBuild] = 1; });
     StartSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
@@ -336,8 +336,8 @@ TEST(SquareWindow, QuickBuildingWithItsSwitchBuildsAtOnceForFree) {
     ui.ClickItem("Postavit");
     ui.WaitForWindow("Povrch");
     ui.Do([&] {
-        EXPECT_TRUE(ui.Form->Ui().HistoryContains("Jednotka " + world.Rules.UnitTypes[1].Name + " byla úspěšně postavena"));
-        EXPECT_EQ(TForm1::State().ShownUnits[1] > 0, true);
+        EXPECT_TRUE(ui.Main->Ui().HistoryContains("Jednotka " + world.Rules.UnitTypes[1].Name + " byla úspěšně postavena"));
+        EXPECT_EQ(CityWindow::State().ShownUnits[1] > 0, true);
     });
     Picture(ui, "square_window_quick");
     ui.ClickItem("Zavřít okno");

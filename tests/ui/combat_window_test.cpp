@@ -12,7 +12,7 @@
 namespace skyring::uitest {
 namespace {
 
-using screen::TForm2;
+using screen::CombatWindow;
 
 // A unit type that can attack and stands on land like the builders do; 0 when none.
 int SoldierType(const GameWorld& world, int builderType) {
@@ -50,7 +50,7 @@ Duel PlaceDuel(GameWorld& world, int type, int enemyType) {
     for (char key : std::string("qweadyxc")) {
         const MapKey k = MapKeyFor(key);
         const int tx = x + k.Dx, ty = y + k.Dy;
-        if (!world.OnMap(tx, ty) || !CanEnterSquare(world, duel.Attacker, tx, ty, 1)) continue;
+        if (!world.OnMap(tx, ty) || !CanEnterSquare(world, duel.Attacker, tx, ty, EnterSubject::Unit)) continue;
         bool occupied = false;
         for (uint32_t u : world.Map[tx][ty].UnitsHere) occupied |= u != 0 && world.Units[u].IsLive();
         if (occupied || world.Map[tx][ty].Building == BuildingCity) continue;
@@ -63,7 +63,7 @@ Duel PlaceDuel(GameWorld& world, int type, int enemyType) {
 
 bool Alive(const GameWorld& world, int u) { return world.Units[u].IsLive(); }
 
-TEST(CombatWindow, AStepOntoAnEnemyOpensTheFightAndUtokFightsItToTheEnd) {
+TEST(CombatWindowState, AStepOntoAnEnemyOpensTheFightAndUtokFightsItToTheEnd) {
     UiHarness ui;
     StartSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
@@ -77,7 +77,7 @@ TEST(CombatWindow, AStepOntoAnEnemyOpensTheFightAndUtokFightsItToTheEnd) {
     ui.TypeText(std::string(1, duel.Key));
     ui.WaitForWindow("Souboj");
     ui.Do([&] {
-        TForm2* fight = Top<TForm2>(ui);
+        CombatWindow* fight = Top<CombatWindow>(ui);
         ASSERT_NE(fight, nullptr);
         EXPECT_FALSE(fight->ComputerAttack());
         EXPECT_TRUE(fight->HasCloseBox());
@@ -93,15 +93,15 @@ TEST(CombatWindow, AStepOntoAnEnemyOpensTheFightAndUtokFightsItToTheEnd) {
     Picture(ui, "combat_start");
     ui.ClickItem("Normální útok");
     ui.ClickItem("Útok");
-    ui.Then([&] { return Top<TForm2>(ui) && Top<TForm2>(ui)->Ended(); }, "the fight's end");
+    ui.Then([&] { return Top<CombatWindow>(ui) && Top<CombatWindow>(ui)->Ended(); }, "the fight's end");
     ui.Then([] { return true; }, "a frame");
     ui.Do([&] {
-        TForm2* fight = Top<TForm2>(ui);
+        CombatWindow* fight = Top<CombatWindow>(ui);
         EXPECT_NE(Alive(world, duel.Attacker), Alive(world, duel.Defender)) << "exactly one unit dies";
         SDL_Rect r;
         EXPECT_TRUE(ui.Window.ItemRect("OK", r));
         EXPECT_FALSE(ui.Window.ItemRect("Storno", r));
-        const TForm2& f = *fight;
+        const CombatWindow& f = *fight;
         const int loser = Alive(world, duel.Attacker) ? f.Shown().Defender.Gauge : f.Shown().Attacker.Gauge;
         EXPECT_EQ(loser, 0);
         EXPECT_FALSE(f.Outcome().empty());
@@ -115,10 +115,10 @@ TEST(CombatWindow, AStepOntoAnEnemyOpensTheFightAndUtokFightsItToTheEnd) {
         EXPECT_EQ(world.Units[duel.Attacker].X, ax);
         EXPECT_EQ(world.Units[duel.Attacker].Y, ay);
     }
-    EXPECT_TRUE(ui.Form->Ui().HistoryContains("COMBAT " + std::to_string(duel.Attacker)));
+    EXPECT_TRUE(ui.Main->Ui().HistoryContains("COMBAT " + std::to_string(duel.Attacker)));
 }
 
-TEST(CombatWindow, StornoDeclinesTheFightAndNobodyIsHurt) {
+TEST(CombatWindowState, StornoDeclinesTheFightAndNobodyIsHurt) {
     UiHarness ui;
     StartSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
@@ -136,7 +136,7 @@ TEST(CombatWindow, StornoDeclinesTheFightAndNobodyIsHurt) {
     EXPECT_EQ(world.Units[duel.Defender].Health, health);
 }
 
-TEST(CombatWindow, AComputerAttackCannotBeEscapedAndOkBeforeTheEndLetsItRunOn) {
+TEST(CombatWindowState, AComputerAttackCannotBeEscapedAndOkBeforeTheEndLetsItRunOn) {
     UiHarness ui;
     StartSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
@@ -152,7 +152,7 @@ TEST(CombatWindow, AComputerAttackCannotBeEscapedAndOkBeforeTheEndLetsItRunOn) {
     ui.Do([&] { ui.Window.Defer([&] { ComputerFight(world, duel.Defender, duel.Attacker); }); });
     ui.WaitForWindow("Souboj");
     ui.Do([&] {
-        TForm2* fight = Top<TForm2>(ui);
+        CombatWindow* fight = Top<CombatWindow>(ui);
         ASSERT_NE(fight, nullptr);
         EXPECT_TRUE(fight->ComputerAttack());
         EXPECT_FALSE(fight->HasCloseBox());
@@ -166,9 +166,9 @@ TEST(CombatWindow, AComputerAttackCannotBeEscapedAndOkBeforeTheEndLetsItRunOn) {
     Picture(ui, "combat_computer");
     // Escape, the close box of other windows, does not end it either.
     ui.PressKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-    ui.Do([&] { EXPECT_NE(Top<TForm2>(ui), nullptr) << "the fight is still on screen"; });
+    ui.Do([&] { EXPECT_NE(Top<CombatWindow>(ui), nullptr) << "the fight is still on screen"; });
     ui.ClickItem("Útok");
-    ui.Then([&] { return Top<TForm2>(ui) && Top<TForm2>(ui)->Shown().OkVisible; }, "the first round");
+    ui.Then([&] { return Top<CombatWindow>(ui) && Top<CombatWindow>(ui)->Shown().OkVisible; }, "the first round");
     ui.ClickItem("OK");
     ui.WaitForWindow("Souboj pokračuje");
     ui.Do([&] { EXPECT_TRUE(Alive(world, duel.Attacker) && Alive(world, duel.Defender)); });
@@ -178,7 +178,7 @@ TEST(CombatWindow, AComputerAttackCannotBeEscapedAndOkBeforeTheEndLetsItRunOn) {
     EXPECT_NE(Alive(world, duel.Attacker), Alive(world, duel.Defender)) << "the fight went on to its end";
 }
 
-TEST(CombatWindow, TheNKeySetsTheBombOffAfterItsFramesOnTheMap) {
+TEST(CombatWindowState, TheNKeySetsTheBombOffAfterItsFramesOnTheMap) {
     UiHarness ui;
     StartSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
@@ -199,12 +199,12 @@ TEST(CombatWindow, TheNKeySetsTheBombOffAfterItsFramesOnTheMap) {
     EXPECT_EQ(world.Map[bx][by].Pollution, 65535);
     EXPECT_FALSE(Alive(world, duel.Attacker));
     EXPECT_FALSE(Alive(world, duel.Defender));
-    EXPECT_TRUE(ui.Form->Ui().HistoryContains("INFORMATION 3: Atomova bomba bouchla na pozici:" + std::to_string(bx)));
+    EXPECT_TRUE(ui.Main->Ui().HistoryContains("INFORMATION 3: Atomova bomba bouchla na pozici:" + std::to_string(bx)));
     Picture(ui, "after_blast");
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
 }
 
-TEST(CombatWindow, AtomovyUtokSetsTheBombOffOnTheDefendersSquare) {
+TEST(CombatWindowState, AtomovyUtokSetsTheBombOffOnTheDefendersSquare) {
     UiHarness ui;
     StartSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
@@ -224,7 +224,7 @@ TEST(CombatWindow, AtomovyUtokSetsTheBombOffOnTheDefendersSquare) {
         EXPECT_FALSE(ui.Window.ItemRect("Útok", r));
     });
     WaitForInformation(ui, 4, [&] { ui.ClickItem("Atomový útok"); });
-    ui.Do([&] { EXPECT_NE(Top<screen::TInformace>(ui)->Text().find("X:" + std::to_string(dx) + " Y:" + std::to_string(dy)), std::string::npos); });
+    ui.Do([&] { EXPECT_NE(Top<screen::InformationWindow>(ui)->Text().find("X:" + std::to_string(dx) + " Y:" + std::to_string(dy)), std::string::npos); });
     Picture(ui, "information_bomb");
     ui.ClickItem("OK");
     ResumeAutoOk(ui);

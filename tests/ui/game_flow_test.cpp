@@ -17,7 +17,7 @@ using screen::TitleEntry;
 
 // Clicks a title-screen entry where the title screen drew it.
 void ClickTitle(UiHarness& ui, TitleEntry entry) {
-    SDL_Rect r = ui.Form->Title().EntryRect(entry);
+    SDL_Rect r = ui.Main->Title().EntryRect(entry);
     ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
 }
 
@@ -26,14 +26,14 @@ void StartSmallGame(UiHarness& ui) {
     ClickTitle(ui, TitleEntry::NewGame);
     ui.WaitForWindow("Nastavení nové mapy");
     ui.Do([&] {
-        auto* window = dynamic_cast<screen::TForm3*>(ui.Window.TopModal());
+        auto* window = dynamic_cast<screen::NewMapWindow*>(ui.Window.TopModal());
         ASSERT_NE(window, nullptr);
         window->Fields().MapSizeXField = 40;  // the window's X is MapSizeY
         window->Fields().MapSizeYField = 30;
         window->Fields().SeaExtent = 100;
     });
     ui.ClickItem("OK");
-    ui.Then([&] { return !ui.Form->TitleShown() && !ui.Window.ModalOpen(); }, "the game screen");
+    ui.Then([&] { return !ui.Main->TitleShown() && !ui.Window.ModalOpen(); }, "the game screen");
 }
 
 // The first direction key whose step the current unit can take.
@@ -42,7 +42,7 @@ char EnterableDirection(GameWorld& world) {
     for (char key : std::string("qweadyxc")) {
         MapKey k = MapKeyFor(key);
         int tx = unit.X + k.Dx, ty = unit.Y + k.Dy;
-        if (!world.OnMap(tx, ty) || !CanEnterSquare(world, world.CurrentUnit, tx, ty, 1)) continue;
+        if (!world.OnMap(tx, ty) || !CanEnterSquare(world, world.CurrentUnit, tx, ty, EnterSubject::Unit)) continue;
         bool enemy = false;
         for (uint32_t u : world.Map[tx][ty].UnitsHere)
             if (u && u < world.Units.size() && world.Units[u].IsLive() && world.Units[u].Owner != 1) enemy = true;
@@ -55,7 +55,7 @@ TEST(GameFlow, NewGameFromTheTitleScreenGivesPlayerOneABuilder) {
     UiHarness ui;
     ASSERT_TRUE(ui.Failed().empty()) << ui.Failed();
     ASSERT_TRUE(ui.World.RulesComplete) << ui.World.RulesFailure;
-    EXPECT_TRUE(ui.Form->TitleShown());
+    EXPECT_TRUE(ui.Main->TitleShown());
     StartSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
 
@@ -128,9 +128,9 @@ TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {
     ui.WaitForWindow("Uložit hru");
     nameInDialog("hra1.sav");
     ui.ClickItem("Uložit");
-    ASSERT_TRUE(ui.RunScript()) << ui.Failed() << " " << (ui.Form->Ui().History().empty() ? "" : ui.Form->Ui().History().back());
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed() << " " << (ui.Main->Ui().History().empty() ? "" : ui.Main->Ui().History().back());
     ASSERT_TRUE(std::filesystem::exists(ui.Folder / "hra1.sav"))
-        << (ui.Form->Ui().History().empty() ? "" : ui.Form->Ui().History().back());
+        << (ui.Main->Ui().History().empty() ? "" : ui.Main->Ui().History().back());
 
     const int savedUnits = int(world.LiveUnitCount);
     ui.ClickItem("Konec kola");
@@ -145,7 +145,7 @@ TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_EQ(world.MonthCounter, 1);
     EXPECT_EQ(world.LiveUnitCount, savedUnits);
-    EXPECT_FALSE(ui.Form->TitleShown());
+    EXPECT_FALSE(ui.Main->TitleShown());
 
     // A broken file: the engine's message is shown and the game goes on unchanged.
     {
@@ -161,7 +161,7 @@ TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_EQ(world.MonthCounter, 1);
     EXPECT_EQ(world.LiveUnitCount, savedUnits);
-    EXPECT_TRUE(ui.Form->Ui().HistoryContains("rozbita.sav"));
+    EXPECT_TRUE(ui.Main->Ui().HistoryContains("rozbita.sav"));
 }
 
 TEST(GameFlow, TheSettingsFileIsNeitherListedNorOverwrittenByTheSaveDialog) {

@@ -50,12 +50,12 @@ TEST(UiHarness, TwoBoxesOfOneCaptionInARowEachReachTheScript) {
     ui.WaitForWindow("Informace");
     ui.Do([&] {
         ++seen;
-        EXPECT_TRUE(ui.Form->Ui().HistoryContains("první zpráva"));
+        EXPECT_TRUE(ui.Main->Ui().HistoryContains("první zpráva"));
     });
     ui.WaitForWindow("Informace");
     ui.Do([&] {
         ++seen;
-        EXPECT_TRUE(ui.Form->Ui().HistoryContains("druhá zpráva"));
+        EXPECT_TRUE(ui.Main->Ui().HistoryContains("druhá zpráva"));
     });
     // The first box is answered once its wait is over; the second is kept for the second wait.
     ui.Then([&] { return !ui.Window.ModalOpen(); }, "both answered");
@@ -65,7 +65,7 @@ TEST(UiHarness, TwoBoxesOfOneCaptionInARowEachReachTheScript) {
 
 TEST(UiHarness, AScriptThatEndsWithAWindowOpenFails) {
     UiHarness ui;
-    ui.Do([&] { ui.Window.Defer([&] { ui.Form->OpenSettings(); }); });
+    ui.Do([&] { ui.Window.Defer([&] { ui.Main->OpenSettings(); }); });
     ui.WaitForWindow("NASTAVENÍ");
     EXPECT_FALSE(ui.RunScript(50));
     EXPECT_EQ(ui.Failed(), "the script ended with the window NASTAVENÍ still open");

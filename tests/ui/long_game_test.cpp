@@ -18,7 +18,7 @@ char FreeStep(GameWorld& world) {
     for (char key : std::string("dcxeqwya")) {
         MapKey k = MapKeyFor(key);
         int tx = unit.X + k.Dx, ty = unit.Y + k.Dy;
-        if (!world.OnMap(tx, ty) || !CanEnterSquare(world, world.CurrentUnit, tx, ty, 1)) continue;
+        if (!world.OnMap(tx, ty) || !CanEnterSquare(world, world.CurrentUnit, tx, ty, EnterSubject::Unit)) continue;
         bool foreign = world.Map[tx][ty].Building == BuildingCity && world.Map[tx][ty].BuildingOwner != 1;
         for (uint32_t u : world.Map[tx][ty].UnitsHere)
             if (u && u < world.Units.size() && world.Units[u].IsLive() && world.Units[u].Owner != 1) foreign = true;
@@ -59,19 +59,19 @@ void ComputerAttack(UiHarness& ui) {
         bool occupied = false;
         for (uint32_t u : world.Map[x][y].UnitsHere) occupied |= u && u < world.Units.size() && world.Units[u].IsLive();
         if (occupied) continue;
-        if (!CanEnterSquare(world, soldier, x, y, 2)) continue;
+        if (!CanEnterSquare(world, soldier, x, y, EnterSubject::UnitType)) continue;
         enemy = CreateUnit(world, x, y, 0, uint16_t(soldier), 2);
-        if (CanEnterSquare(world, enemy, vx, vy, 1)) break;
+        if (CanEnterSquare(world, enemy, vx, vy, EnterSubject::Unit)) break;
         KillUnit(world, enemy);
         enemy = 0;
     }
     ASSERT_GT(enemy, 0);
     ui.Do([&ui, &world, enemy, victim] { ui.Window.Defer([&world, enemy, victim] { ComputerFight(world, enemy, victim); }); });
     ui.WaitForWindow("Souboj");
-    ui.Do([&ui] { EXPECT_TRUE(dynamic_cast<screen::TForm2*>(ui.Window.TopModal())->ComputerAttack()); });
+    ui.Do([&ui] { EXPECT_TRUE(dynamic_cast<screen::CombatWindow*>(ui.Window.TopModal())->ComputerAttack()); });
     ui.ClickItem("Útok");
     ui.Then([&ui] {
-        auto* fight = dynamic_cast<screen::TForm2*>(ui.Window.TopModal());
+        auto* fight = dynamic_cast<screen::CombatWindow*>(ui.Window.TopModal());
         return fight && fight->Ended();
     }, "the fight's end");
     ui.Then([] { return true; }, "a frame");
@@ -83,15 +83,15 @@ void ComputerAttack(UiHarness& ui) {
 
 TEST(LongGame, TwentyMonthsOfWalkingFoundingAndEndingTurns) {
     UiHarness ui;
-    SDL_Rect r = ui.Form->Title().EntryRect(screen::TitleEntry::NewGame);
+    SDL_Rect r = ui.Main->Title().EntryRect(screen::TitleEntry::NewGame);
     ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
     ui.WaitForWindow("Nastavení nové mapy");
     ui.Do([&] {
-        auto& fields = dynamic_cast<screen::TForm3*>(ui.Window.TopModal())->Fields();
+        auto& fields = dynamic_cast<screen::NewMapWindow*>(ui.Window.TopModal())->Fields();
         fields.MapSizeXField = 48;
         fields.MapSizeYField = 48;
     });
-    ui.Do([&] { dynamic_cast<screen::TForm3*>(ui.Window.TopModal())->CommitComputerCount(1); });
+    ui.Do([&] { dynamic_cast<screen::NewMapWindow*>(ui.Window.TopModal())->CommitComputerCount(1); });
     ui.ClickItem("OK");
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     GameWorld& world = ui.World;
@@ -123,7 +123,7 @@ TEST(LongGame, TwentyMonthsOfWalkingFoundingAndEndingTurns) {
     }
     EXPECT_EQ(world.MonthCounter, 21);
     EXPECT_GE(founded, 1);
-    ui.Form->RenderMapNow();
+    ui.Main->RenderMapNow();
     ui.Screenshot("twenty_months");
 }
 

@@ -11,13 +11,13 @@
 namespace skyring::uitest {
 namespace {
 
-using screen::TInformace;
-using screen::TNewScience;
-using screen::TVyzkum;
+using screen::InformationWindow;
+using screen::ResearchChoiceWindow;
+using screen::ResearchWindow;
 
 std::string History(UiHarness& ui) {
     std::string all;
-    for (const auto& line : ui.Form->Ui().History()) all += "\n  " + line;
+    for (const auto& line : ui.Main->Ui().History()) all += "\n  " + line;
     return all;
 }
 
@@ -33,7 +33,7 @@ TEST(ResearchWindows, ChoosingAFieldSetsTheTargetAndTheWindowShowsItsCost) {
     ui.ClickItem("Výzkum");
     ui.WaitForWindow("Vyzkum");
     ui.Do([&] {
-        TVyzkum* window = Top<TVyzkum>(ui);
+        ResearchWindow* window = Top<ResearchWindow>(ui);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->Text().SavedPoints, "Naspořeno výzkumných bodů : 100");  // 99.5 to even
         EXPECT_EQ(window->Text().NeededPoints, "Nic se nezkoumá");
@@ -42,14 +42,14 @@ TEST(ResearchWindows, ChoosingAFieldSetsTheTargetAndTheWindowShowsItsCost) {
     ui.ClickItem("Změnit cíl výzkumu");
     ui.WaitForWindow("Nový výzkum");
     ui.Do([&] {
-        TNewScience* choice = Top<TNewScience>(ui);
+        ResearchChoiceWindow* choice = Top<ResearchChoiceWindow>(ui);
         ASSERT_NE(choice, nullptr);
         EXPECT_EQ(choice->SelectedField(), 0);
     });
     Picture(ui, "research_choice");
-    ui.ClickItem("RadioButton3");
+    ui.ClickItem("Field3");
     ui.Then([] { return true; }, "a frame");
-    ui.Do([&] { EXPECT_EQ(Top<TNewScience>(ui)->SelectedField(), 3); });
+    ui.Do([&] { EXPECT_EQ(Top<ResearchChoiceWindow>(ui)->SelectedField(), 3); });
     ui.ClickItem("OK");
     WaitForMap(ui);  // the choice closes, and the research window behind it
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
@@ -58,7 +58,7 @@ TEST(ResearchWindows, ChoosingAFieldSetsTheTargetAndTheWindowShowsItsCost) {
     ui.ClickItem("Výzkum");
     ui.WaitForWindow("Vyzkum");
     ui.Do([&] {
-        const ResearchWindowText& t = Top<TVyzkum>(ui)->Text();
+        const ResearchWindowText& t = Top<ResearchWindow>(ui)->Text();
         EXPECT_EQ(t.Topic, "Výzkum je prováděn v oboru : LETECTVO");
         EXPECT_EQ(t.NeededPoints, "Potřeba výzkumných bodů : " + std::to_string(ResearchCost(world, 1, 3)));
         EXPECT_EQ(t.Level, "Zkoumaná úroveň : " + std::to_string(player.ResearchLevel[3] + 1));
@@ -80,7 +80,7 @@ TEST(ResearchWindows, OkWithoutAnyTargetTellsThatPointsKeepAddingUp) {
     ui.WaitForWindow("Nový výzkum");
     ui.ClickItem("OK");
     ui.WaitForWindow("Informace");
-    ui.Do([&] { EXPECT_TRUE(ui.Form->Ui().HistoryContains("Není zvolen žádný cíl výzkumu.")); });
+    ui.Do([&] { EXPECT_TRUE(ui.Main->Ui().HistoryContains("Není zvolen žádný cíl výzkumu.")); });
     WaitForMap(ui);  // the harness answers the box with "OK"
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_EQ(ui.World.Players[1].ResearchTarget, 0);
@@ -98,7 +98,7 @@ TEST(ResearchWindows, ANewLevelIsAnnouncedAndTheAnnouncementLeadsToTheChoice) {
 
     WaitForInformation(ui, 2, [&] { ui.ClickItem("Konec kola"); });
     ui.Do([&] {
-        TInformace* info = Top<TInformace>(ui);
+        InformationWindow* info = Top<InformationWindow>(ui);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->PictureNumber(), 2);
         EXPECT_EQ(info->Text().rfind("BYL UČINĚN NOVÝ VÝZKUM", 0), 0u);
@@ -107,8 +107,8 @@ TEST(ResearchWindows, ANewLevelIsAnnouncedAndTheAnnouncementLeadsToTheChoice) {
     ui.ClickItem("Změnit cíl výzkumu");
     ui.WaitForWindow("Nový výzkum");
     ResumeAutoOk(ui);
-    ui.Do([&] { EXPECT_EQ(Top<TNewScience>(ui)->SelectedField(), 1); });
-    ui.ClickItem("RadioButton6");
+    ui.Do([&] { EXPECT_EQ(Top<ResearchChoiceWindow>(ui)->SelectedField(), 1); });
+    ui.ClickItem("Field6");
     ui.ClickItem("OK");
     WaitForMap(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed() << History(ui);

@@ -54,7 +54,7 @@ TEST(Screenshots, TitleNewMapWindowMapSettingsAndEditor) {
     ASSERT_TRUE(ui.Failed().empty()) << ui.Failed();
     ExpectPicture(ui.Screenshot("title"), 40);
 
-    SDL_Rect r = ui.Form->Title().EntryRect(screen::TitleEntry::NewGame);
+    SDL_Rect r = ui.Main->Title().EntryRect(screen::TitleEntry::NewGame);
     ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
     ui.WaitForWindow("Nastavení nové mapy");
     std::string newMapWindow;
@@ -62,11 +62,11 @@ TEST(Screenshots, TitleNewMapWindowMapSettingsAndEditor) {
     ui.Do([&] { ExpectPicture(newMapWindow, 20); });
     ui.ClickItem("OK");
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
-    ui.Form->RenderMapNow();
+    ui.Main->RenderMapNow();
     std::string map = ui.Screenshot("map");
     ExpectPicture(map, 60);
     // A revealed map fills the view with terrain.
-    EXPECT_GT(LitShareOfMap(map, ui.Form->MapTop()), 0.5);
+    EXPECT_GT(LitShareOfMap(map, ui.Main->MapTop()), 0.5);
 
     ui.ClickItem("Nastavení");
     ui.WaitForWindow("NASTAVENÍ");
@@ -79,25 +79,25 @@ TEST(Screenshots, TitleNewMapWindowMapSettingsAndEditor) {
 
 TEST(Screenshots, MapEditorPaintsWithTheMouse) {
     UiHarness ui;
-    SDL_Rect r = ui.Form->Title().EntryRect(screen::TitleEntry::MapEditor);
+    SDL_Rect r = ui.Main->Title().EntryRect(screen::TitleEntry::MapEditor);
     ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
     ui.WaitForWindow("Nastavení nové mapy");
     ui.ClickItem("OK");
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     ASSERT_TRUE(ui.World.MapEditorMode);
-    ASSERT_FALSE(ui.Form->TitleShown());
+    ASSERT_FALSE(ui.Main->TitleShown());
 
     // "Povrch" -> "Moře", then a click in the middle of the map paints that square sea.
     ui.ClickItem("Povrch");
     ui.ClickItem("Moře");
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_EQ(ui.World.EditorTerrain, 3);
-    ui.Form->RenderMapNow();
+    ui.Main->RenderMapNow();
     int mx = 0, my = 0;
-    ASSERT_TRUE(ui.Form->Map().HitTest(450, 350, mx, my));
+    ASSERT_TRUE(ui.Main->Map().HitTest(450, 350, mx, my));
     ASSERT_TRUE(ui.World.OnMap(mx, my));
     ui.World.Map[mx][my].Terrain = 1;
-    ui.ClickAt(450, 350 + ui.Form->MapTop());
+    ui.ClickAt(450, 350 + ui.Main->MapTop());
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_EQ(ui.World.Map[mx][my].Terrain, 3);
     EXPECT_EQ(ui.World.SelectedX, mx);
@@ -109,7 +109,7 @@ TEST(Screenshots, MapEditorPaintsWithTheMouse) {
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_EQ(ui.World.Map[mx][my].Terrain, 1);
     EXPECT_EQ(ui.World.Map[0][0].Terrain, 1);
-    ui.Form->RenderMapNow();
+    ui.Main->RenderMapNow();
     ExpectPicture(ui.Screenshot("map_editor"), 10);
 }
 

@@ -12,10 +12,10 @@
 namespace skyring::uitest {
 namespace {
 
-screen::TForm4* SettingsWindow(UiHarness& ui) { return dynamic_cast<screen::TForm4*>(ui.Window.TopModal()); }
+screen::SettingsWindow* SettingsOnTop(UiHarness& ui) { return dynamic_cast<screen::SettingsWindow*>(ui.Window.TopModal()); }
 
 void OpenSettingsFromTitle(UiHarness& ui) {
-    SDL_Rect r = ui.Form->Title().EntryRect(screen::TitleEntry::Settings);
+    SDL_Rect r = ui.Main->Title().EntryRect(screen::TitleEntry::Settings);
     ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
     ui.WaitForWindow("NASTAVENÍ");
 }
@@ -24,11 +24,11 @@ TEST(SettingsWindow, ClosingStoresTheBoxesAndNumbersAndExitWritesTheFile) {
     UiHarness ui;
     OpenSettingsFromTitle(ui);
     // A click on a check box as the player makes it.
-    ui.ClickItem("CheckBox24", true);
+    ui.ClickItem("Switch24", true);
     ui.Do([&] {
-        SettingsWindow(ui)->SetTimerText("25");
-        SettingsWindow(ui)->SetSecondText("0");
-        SettingsWindow(ui)->Resolution() = 2;
+        SettingsOnTop(ui)->SetTimerText("25");
+        SettingsOnTop(ui)->SetSecondText("0");
+        SettingsOnTop(ui)->Resolution() = 2;
         ui.Window.TopModal()->OnCloseBox(ui.Window);
     });
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
@@ -39,11 +39,11 @@ TEST(SettingsWindow, ClosingStoresTheBoxesAndNumbersAndExitWritesTheFile) {
     EXPECT_EQ(s.Numbers[NumberMapViewSize], 2);
     EXPECT_EQ(ui.Window.TimerInterval(), 25);
     // The large map view does not fit 1024 x 768: the surface grows, the window scales it.
-    EXPECT_EQ(ui.Form->Map().Width(), 1100);
+    EXPECT_EQ(ui.Main->Map().Width(), 1100);
     EXPECT_EQ(ui.Window.LogicalWidth(), 1280);
     EXPECT_EQ(ui.Window.LogicalHeight(), 1024);
 
-    SDL_Rect r = ui.Form->Title().EntryRect(screen::TitleEntry::Exit);
+    SDL_Rect r = ui.Main->Title().EntryRect(screen::TitleEntry::Exit);
     ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
     ui.RunScript();
     EXPECT_TRUE(ui.Window.Quitting());
@@ -56,32 +56,32 @@ TEST(SettingsWindow, ANumberThatIsNotWholeKeepsTheWindowOpen) {
     UiHarness ui;
     OpenSettingsFromTitle(ui);
     ui.Do([&] {
-        SettingsWindow(ui)->CheckBox(SwitchRevealMap) = true;
-        SettingsWindow(ui)->SetTimerText("12a");
+        SettingsOnTop(ui)->Switch(SwitchRevealMap) = true;
+        SettingsOnTop(ui)->SetTimerText("12a");
         ui.Window.Defer([&] { ui.Window.TopModal()->OnCloseBox(ui.Window); });
     });
     ui.WaitForWindow("Chyba");  // answered "OK" by the harness
     ui.WaitForWindow("NASTAVENÍ");
     ui.Do([&] {
         // Still open, the switches already stored, the number not.
-        ASSERT_NE(SettingsWindow(ui), nullptr);
+        ASSERT_NE(SettingsOnTop(ui), nullptr);
         EXPECT_TRUE(ui.World.Options.On(SwitchRevealMap));
         EXPECT_EQ(ui.World.Options.Numbers[NumberMapTimerInterval], 10);
-        SettingsWindow(ui)->SetTimerText("30");
+        SettingsOnTop(ui)->SetTimerText("30");
         ui.Window.TopModal()->OnCloseBox(ui.Window);
     });
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_FALSE(ui.Window.ModalOpen());
     EXPECT_EQ(ui.World.Options.Numbers[NumberMapTimerInterval], 30);
-    EXPECT_TRUE(ui.Form->Ui().HistoryContains("'12a' is not a valid integer value"));
+    EXPECT_TRUE(ui.Main->Ui().HistoryContains("'12a' is not a valid integer value"));
 }
 
 void StartDefaultGame(UiHarness& ui) {
-    SDL_Rect r = ui.Form->Title().EntryRect(screen::TitleEntry::NewGame);
+    SDL_Rect r = ui.Main->Title().EntryRect(screen::TitleEntry::NewGame);
     ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
     ui.WaitForWindow("Nastavení nové mapy");
     ui.ClickItem("OK");
-    ui.Then([&] { return !ui.Form->TitleShown() && !ui.Window.ModalOpen(); }, "the game screen");
+    ui.Then([&] { return !ui.Main->TitleShown() && !ui.Window.ModalOpen(); }, "the game screen");
 }
 
 TEST(Menus, DebugEntriesFollowSwitch24AndAYearPassesWithAProgressBar) {
@@ -117,13 +117,13 @@ TEST(TitleScreen, ARuleSetThatDidNotLoadIsNamedAndRefusesANewGame) {
     });
     EXPECT_FALSE(ui.World.RulesComplete);
     EXPECT_NE(ui.World.RulesFailure.find("povrch.vlk"), std::string::npos) << ui.World.RulesFailure;
-    SDL_Rect r = ui.Form->Title().EntryRect(screen::TitleEntry::NewGame);
+    SDL_Rect r = ui.Main->Title().EntryRect(screen::TitleEntry::NewGame);
     ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
     ui.WaitForWindow("Chyba");  // answered "OK" by the harness
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
-    EXPECT_TRUE(ui.Form->TitleShown());
+    EXPECT_TRUE(ui.Main->TitleShown());
     EXPECT_FALSE(ui.World.InProgress());
-    EXPECT_TRUE(ui.Form->Ui().HistoryContains("povrch.vlk"));
+    EXPECT_TRUE(ui.Main->Ui().HistoryContains("povrch.vlk"));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 namespace skyring::uitest {
 namespace {
 
-using screen::TForm11;
-using screen::TForm6;
+using screen::PollutionMapWindow;
+using screen::OverviewWindow;
 
 void DebugMenus(Settings& s) { s.Switches[SwitchDebugMenus] = 1; }
 
@@ -29,7 +29,7 @@ TEST(OverviewWindow, EachButtonShowsItsTableAsTheEngineWritesIt) {
     ui.WaitForWindow("Nepritel");
     // Opening shows the diplomatic table with its legend; every button its own table.
     ui.Do([&] {
-        const OverviewTable& t = Top<TForm6>(ui)->Table();
+        const OverviewTable& t = Top<OverviewWindow>(ui)->Table();
         EXPECT_EQ(t.Title, "DIPLOMATICKÝ PŘEHLED : ");
         EXPECT_TRUE(t.ShowLegend);
         EXPECT_EQ(t.RowCount(), world.PlayerCount + 1);
@@ -52,7 +52,7 @@ TEST(OverviewWindow, EachButtonShowsItsTableAsTheEngineWritesIt) {
         ui.ClickItem(c.Button);
         ui.Then([] { return true; }, "a frame");
         ui.Do([&ui, &world, c] {
-            const OverviewTable& shown = Top<TForm6>(ui)->Table();
+            const OverviewTable& shown = Top<OverviewWindow>(ui)->Table();
             const OverviewTable expected = c.Make(world);
             EXPECT_EQ(shown.Title, c.Title);
             EXPECT_EQ(shown.Rows, expected.Rows) << c.Button;
@@ -62,7 +62,7 @@ TEST(OverviewWindow, EachButtonShowsItsTableAsTheEngineWritesIt) {
     ui.ClickItem("Národ");
     ui.Then([] { return true; }, "a frame");
     ui.Do([&] {
-        const OverviewTable& t = Top<TForm6>(ui)->Table();
+        const OverviewTable& t = Top<OverviewWindow>(ui)->Table();
         EXPECT_EQ(t.Cell(1, 0), "Jméno hráče");
         EXPECT_EQ(t.Cell(1, 2), world.Players[2].Name);
         EXPECT_FALSE(t.ShowLegend);
@@ -108,7 +108,7 @@ TEST(PollutionMap, AFullyPollutedSeenSquareIsBlackAndACleanOneWhite) {
     ui.ClickItem("Znečištění");
     ui.WaitForWindow("Znecisteni");
     ui.Do([&] {
-        SDL_Surface* map = Top<TForm11>(ui)->MapSurface();
+        SDL_Surface* map = Top<PollutionMapWindow>(ui)->MapSurface();
         ASSERT_NE(map, nullptr);
         auto grey = [&](int px, int py) {
             const int zoom = screen::MinimapZoom(world);
@@ -168,10 +168,10 @@ TEST(InformationWindow, EveryAnnouncementWaitsForItsOkAndPictureZeroShowsOnlyTex
             });
         });
     });
-    ui.Do([&] { EXPECT_EQ(Top<screen::TInformace>(ui)->Text(), "První zpráva"); });
+    ui.Do([&] { EXPECT_EQ(Top<screen::InformationWindow>(ui)->Text(), "První zpráva"); });
     ui.ClickItem("OK");
     WaitForInformation(ui, 8, [] {});
-    ui.Do([&] { EXPECT_EQ(Top<screen::TInformace>(ui)->Text(), "Druhá zpráva"); });
+    ui.Do([&] { EXPECT_EQ(Top<screen::InformationWindow>(ui)->Text(), "Druhá zpráva"); });
     Picture(ui, "information_pollution");
     ui.ClickItem("OK");
     ResumeAutoOk(ui);
@@ -198,12 +198,12 @@ TEST(Minimap, ASmallMapFillsTheBoxAndAClickCentresOnTheSquareDrawnThere) {
     const int sx = screen::MinimapStep(world.MapSizeX, 120), sy = screen::MinimapStep(world.MapSizeY, 120);
     const int px = unit.Y / sy * zoom + 1, py = (world.MapSizeX - unit.X) / sx * zoom + 1;
     // The unit's square is seen: its block has the colour of its terrain, not the panel's.
-    SDL_Surface* picture = ui.Form->GetMinimap().Surface();
+    SDL_Surface* picture = ui.Main->GetMinimap().Surface();
     Uint8 r, g, b;
     SDL_GetRGB(static_cast<Uint32*>(picture->pixels)[py * (picture->pitch / 4) + px], picture->format, &r, &g, &b);
     EXPECT_NE(std::make_tuple(int(r), int(g), int(b)), std::make_tuple(40, 35, 28));
     world.ViewOriginX = world.ViewOriginY = 0;
-    ui.ClickAt(ui.Form->MinimapX() + px, ui.Form->MinimapY() + py);
+    ui.ClickAt(ui.Main->MinimapX() + px, ui.Main->MinimapY() + py);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     GameWorld centred = GameWorld{};
     screen::Minimap::CentreOn(centred, unit.X, unit.Y);

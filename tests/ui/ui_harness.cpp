@@ -48,7 +48,7 @@ UiHarness::UiHarness(std::function<void(Settings&)> settings,
         return;
     }
     Window.BeforeFrame = [this](screen::Screen&) { BeforeFrame(); };
-    Form = std::make_unique<screen::MainForm>(World, Window);
+    Main = std::make_unique<screen::MainWindow>(World, Window);
     screen::GameStartOptions options;
     options.Root = GameFolder.string();
     options.SettingsFile = (Folder / "nastaveni.vlk").string();
@@ -56,12 +56,12 @@ UiHarness::UiHarness(std::function<void(Settings&)> settings,
     options.Music = false;
     options.Seed = 7;
     // Boxes while the game starts (a rule file that did not load) are answered like any other.
-    Form->Create(options);
+    Main->Create(options);
     Frames(2);
 }
 
 UiHarness::~UiHarness() {
-    Form.reset();
+    Main.reset();
     std::error_code error;
     if (!std::getenv("SKYRING_KEEP_UI_FILES")) fs::remove_all(Folder, error);
 }

@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 
 namespace skyring::uitest {
 
@@ -30,7 +30,7 @@ public:
 
     GameWorld World;
     screen::Screen Window;
-    std::unique_ptr<screen::MainForm> Form;
+    std::unique_ptr<screen::MainWindow> Main;
     std::filesystem::path Folder;      // the temporary folder: settings, saved games, pictures
     std::filesystem::path GameFolder;  // Folder/game: the game's own folder (Data/ inside)
 

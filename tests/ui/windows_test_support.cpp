@@ -6,18 +6,18 @@
 #include <cstdlib>
 
 #include "screen/information_window.h"
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/minimap.h"
 #include "screen/new_map_window.h"
 
 namespace skyring::uitest {
 
 void StartSmallGame(UiHarness& ui, int computers) {
-    SDL_Rect r = ui.Form->Title().EntryRect(screen::TitleEntry::NewGame);
+    SDL_Rect r = ui.Main->Title().EntryRect(screen::TitleEntry::NewGame);
     ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
     ui.WaitForWindow("Nastavení nové mapy");
     ui.Do([&ui, computers] {
-        auto* window = dynamic_cast<screen::TForm3*>(ui.Window.TopModal());
+        auto* window = dynamic_cast<screen::NewMapWindow*>(ui.Window.TopModal());
         ASSERT_NE(window, nullptr);
         window->Fields().MapSizeXField = 40;
         window->Fields().MapSizeYField = 30;
@@ -25,7 +25,7 @@ void StartSmallGame(UiHarness& ui, int computers) {
         ChangeComputerCount(ui.World, window->Fields(), computers, nullptr);
     });
     ui.ClickItem("OK");
-    ui.Then([&ui] { return !ui.Form->TitleShown() && !ui.Window.ModalOpen(); }, "the game screen");
+    ui.Then([&ui] { return !ui.Main->TitleShown() && !ui.Window.ModalOpen(); }, "the game screen");
 }
 
 int FoundCityWithFirstBuilder(UiHarness& ui) {
@@ -37,7 +37,7 @@ int FoundCityWithFirstBuilder(UiHarness& ui) {
     return world.LastCityNumber() > before ? world.LastCityNumber() : 0;
 }
 
-void OpenSquareWindowWithEnter(UiHarness& ui) {
+void OpenCityWindowWithEnter(UiHarness& ui) {
     ui.PressKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
     ui.WaitForWindow("Povrch");
 }
@@ -49,13 +49,13 @@ void ClickSquareOnMap(UiHarness& ui, int x, int y) {
         [&ui, x, y, phase, at] {
             if (*phase == 0) {
                 screen::Minimap::CentreOn(ui.World, x, y);
-                ui.Form->RenderMapNow();
+                ui.Main->RenderMapNow();
                 int left = 0, top = 0;
-                ui.Form->Map().SquarePosition(ui.World, x, y, left, top);
+                ui.Main->Map().SquarePosition(ui.World, x, y, left, top);
                 int hx = 0, hy = 0;
-                EXPECT_TRUE(ui.Form->Map().HitTest(left + 64, top + 32, hx, hy) && hx == x && hy == y)
+                EXPECT_TRUE(ui.Main->Map().HitTest(left + 64, top + 32, hx, hy) && hx == x && hy == y)
                     << "square " << x << "," << y << " is not where the map drew it";
-                *at = SDL_Point{ui.Form->MapLeft() + left + 64, ui.Form->MapTop() + top + 32};
+                *at = SDL_Point{ui.Main->MapLeft() + left + 64, ui.Main->MapTop() + top + 32};
                 ui.PushMouseMotion(at->x, at->y);
             }
             if (*phase == 1) ui.PushMouseButton(at->x, at->y, SDL_BUTTON_LEFT, true);
@@ -87,7 +87,7 @@ void WaitForInformation(UiHarness& ui, int picture, const std::function<void()>&
     ui.Then(
         [&ui, picture] {
             screen::ModalWindow* top = ui.Window.TopModal();
-            auto* info = dynamic_cast<screen::TInformace*>(top);
+            auto* info = dynamic_cast<screen::InformationWindow*>(top);
             if (info && info->PictureNumber() == picture) return true;
             // Another box first (a help text, a message): closed, as its "OK" would.
             if (top && top->Caption() == "Informace") top->Close();

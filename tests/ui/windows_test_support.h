@@ -15,10 +15,10 @@ namespace skyring::uitest {
 void StartSmallGame(UiHarness& ui, int computers = 2);
 // The first builder of player 1 founds a city with "b"; returns the city (0 when it failed).
 int FoundCityWithFirstBuilder(UiHarness& ui);
-// Selects the current unit's square and presses Enter: the square window opens there.
-void OpenSquareWindowWithEnter(UiHarness& ui);
+// Selects the current unit's square and presses Enter: the city window opens there.
+void OpenCityWindowWithEnter(UiHarness& ui);
 // Centres the view on square (x, y) (as a click on the minimap does) and left-clicks the
-// square on the map: the square window opens there.
+// square on the map: the city window opens there.
 void ClickSquareOnMap(UiHarness& ui, int x, int y);
 // A click at (x, y) inside the item remembered under `label` (a picture of a window).
 void ClickInside(UiHarness& ui, const std::string& label, int x, int y);

@@ -294,20 +294,20 @@ TEST(CanEnterSquare, MovementClassesAgainstTerrainFlags) {
     };
     for (int type = 1; type <= 8; ++type)
         for (int x = 1; x <= 6; ++x)
-            EXPECT_EQ(CanEnterSquare(world, type, x, 1, 2), expected[type - 1][x - 1] == '1')
+            EXPECT_EQ(CanEnterSquare(world, type, x, 1, EnterSubject::UnitType), expected[type - 1][x - 1] == '1')
                 << "type " << type << " on terrain " << x;
 
     // Mode 1 takes the type of the unit; other modes and squares off the map say no.
     world.Units.resize(1);
     const int32_t ship = CreateUnit(world, 2, 1, 0, 2, 1);
-    EXPECT_TRUE(CanEnterSquare(world, ship, 2, 1, 1));
-    EXPECT_FALSE(CanEnterSquare(world, ship, 1, 1, 1));
-    EXPECT_FALSE(CanEnterSquare(world, 3, 1, 1, 3));
-    EXPECT_FALSE(CanEnterSquare(world, 0, 1, 1, 1)) << "the empty unit 0 has no type";
-    EXPECT_FALSE(CanEnterSquare(world, 99, 1, 1, 1)) << "no such unit";
-    EXPECT_FALSE(CanEnterSquare(world, 3, 0, 1, 2));
-    EXPECT_FALSE(CanEnterSquare(world, 3, 7, 1, 2));
-    EXPECT_FALSE(CanEnterSquare(world, 3, 1, 2, 2));
+    EXPECT_TRUE(CanEnterSquare(world, ship, 2, 1, EnterSubject::Unit));
+    EXPECT_FALSE(CanEnterSquare(world, ship, 1, 1, EnterSubject::Unit));
+    EXPECT_FALSE(CanEnterSquare(world, 3, 1, 1, EnterSubject(3))) << "a mode that names no subject enters nowhere";
+    EXPECT_FALSE(CanEnterSquare(world, 0, 1, 1, EnterSubject::Unit)) << "the empty unit 0 has no type";
+    EXPECT_FALSE(CanEnterSquare(world, 99, 1, 1, EnterSubject::Unit)) << "no such unit";
+    EXPECT_FALSE(CanEnterSquare(world, 3, 0, 1, EnterSubject::UnitType));
+    EXPECT_FALSE(CanEnterSquare(world, 3, 7, 1, EnterSubject::UnitType));
+    EXPECT_FALSE(CanEnterSquare(world, 3, 1, 2, EnterSubject::UnitType));
 }
 
 TEST(RevealAround, ASquareBlockClippedToTheMap) {

@@ -1,7 +1,7 @@
-// TMainForm: creation, the commands of the title screen and the menus, the switch to the game
-// screen and the render tick. Drawing is in main_form_draw.cpp, the menus in menu_bar.cpp,
+// The main window: creation, the commands of the title screen and the menus, the switch to the game
+// screen and the render tick. Drawing is in main_window_draw.cpp, the menus in menu_bar.cpp,
 // input on the map in map_input.cpp.
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 
 #include <chrono>
 #include <filesystem>
@@ -24,20 +24,20 @@
 
 namespace skyring::screen {
 
-MainForm::MainForm(GameWorld& world, Screen& screen)
+MainWindow::MainWindow(GameWorld& world, Screen& screen)
     : world_(world), screen_(screen), ui_(std::make_unique<ScreenUserInterface>(*this)),
       logging_(std::make_unique<LoggingUserInterface>(world, *ui_)) {
     world_.Ui = logging_.get();
 }
 
-MainForm::~MainForm() {
+MainWindow::~MainWindow() {
     if (mapTexture_) SDL_DestroyTexture(mapTexture_);
     // The world outlives the window's port: leave it a silent one.
     static RecordingUserInterface silent;
     if (world_.Ui == ui_.get() || world_.Ui == logging_.get()) world_.Ui = &silent;
 }
 
-void MainForm::Create(const GameStartOptions& options) {
+void MainWindow::Create(const GameStartOptions& options) {
     root_ = options.Root;
     bool absolute = !options.SettingsFile.empty() && options.SettingsFile[0] == '/';
     settingsPath_ = root_.empty() || absolute ? options.SettingsFile : root_ + "/" + options.SettingsFile;
@@ -84,7 +84,7 @@ void MainForm::Create(const GameStartOptions& options) {
     titleShown_ = true;
 }
 
-bool MainForm::RulesReady() {
+bool MainWindow::RulesReady() {
     if (world_.RulesComplete) return true;
     world_.UI().Error("Pravidla hry se nenačetla celá (" + world_.RulesFailure +
                       "). Novou hru ani uloženou hru nelze spustit; opravte soubor a spusťte hru znovu.");
@@ -93,16 +93,16 @@ bool MainForm::RulesReady() {
 
 // ---- Commands -------------------------------------------------------------------------------
 
-void MainForm::NewGame(bool mapEditor) {
+void MainWindow::NewGame(bool mapEditor) {
     if (!RulesReady()) return;
     // "Map editor" turns the editor on for the rest of the run; the window prepares the map.
     bool editor = mapEditor || world_.MapEditorMode;
-    TForm3 window(*this, editor);
+    NewMapWindow window(*this, editor);
     screen_.RunModal(window);
     if (window.Started()) ShowGameScreen();
 }
 
-void MainForm::LoadGameDialog() {
+void MainWindow::LoadGameDialog() {
     if (!RulesReady()) return;
     FileDialog dialog(FileDialog::Mode::Open, saveFolder_, ListAutosaves(root_));
     screen_.RunModal(dialog);
@@ -110,14 +110,14 @@ void MainForm::LoadGameDialog() {
     LoadGameFrom(dialog.ChosenPath());
 }
 
-void MainForm::SaveGameDialog() {
+void MainWindow::SaveGameDialog() {
     FileDialog dialog(FileDialog::Mode::Save, saveFolder_);
     screen_.RunModal(dialog);
     if (dialog.ChosenPath().empty()) return;
     SaveGameTo(dialog.ChosenPath());
 }
 
-bool MainForm::LoadGameFrom(const std::string& path) {
+bool MainWindow::LoadGameFrom(const std::string& path) {
     if (!RulesReady()) return false;
     try {
         LoadGame(world_, path);
@@ -129,7 +129,7 @@ bool MainForm::LoadGameFrom(const std::string& path) {
     return true;
 }
 
-bool MainForm::SaveGameTo(const std::string& path) {
+bool MainWindow::SaveGameTo(const std::string& path) {
     try {
         SaveGame(world_, path, root_.empty() ? "LOG.txt" : root_ + "/LOG.txt");
     } catch (const FileError& e) {
@@ -139,7 +139,7 @@ bool MainForm::SaveGameTo(const std::string& path) {
     return true;
 }
 
-void MainForm::EndTurns(int months) {
+void MainWindow::EndTurns(int months) {
     if (!world_.InProgress() || world_.MapEditorMode) return;
     if (months <= 1) {
         PerformAction(world_, Action(ActionKind::EndTurns, {1}));
@@ -161,17 +161,17 @@ void MainForm::EndTurns(int months) {
     RenderMapNow();
 }
 
-void MainForm::OpenSettings() {
-    TForm4 window(*this);
+void MainWindow::OpenSettings() {
+    SettingsWindow window(*this);
     screen_.RunModal(window);
     ApplyViewSize();
     screen_.SetTimerInterval(world_.Options.Numbers[NumberMapTimerInterval]);
     if (!titleShown_) RenderMapNow();
 }
 
-void MainForm::Exit() { screen_.Quit(); }
+void MainWindow::Exit() { screen_.Quit(); }
 
-void MainForm::SaveSettingsNow() {
+void MainWindow::SaveSettingsNow() {
     try {
         SaveSettings(world_.Options, settingsPath_);
     } catch (const FileError& e) {
@@ -180,14 +180,14 @@ void MainForm::SaveSettingsNow() {
     }
 }
 
-void MainForm::OnQuit(Screen&) {
+void MainWindow::OnQuit(Screen&) {
     music_.Stop();
     SaveSettingsNow();
 }
 
 // ---- The screen -----------------------------------------------------------------------------
 
-void MainForm::ApplyViewSize() {
+void MainWindow::ApplyViewSize() {
     uint16_t size = world_.Options.Numbers[NumberMapViewSize];
     if (size < 2) {
         mapView_.Resize(900, 700);
@@ -214,7 +214,7 @@ void MainForm::ApplyViewSize() {
     mapTextureDirty_ = true;
 }
 
-void MainForm::ShowGameScreen() {
+void MainWindow::ShowGameScreen() {
     titleShown_ = false;
     ApplyViewSize();
     mapView_.ResetScroll();
@@ -229,13 +229,13 @@ void MainForm::ShowGameScreen() {
     RenderMapNow();
 }
 
-void MainForm::RedrawMinimap() { minimap_.Redraw(world_, assets_); }
+void MainWindow::RedrawMinimap() { minimap_.Redraw(world_, assets_); }
 
-void MainForm::WakeMapTimer() {
+void MainWindow::WakeMapTimer() {
     if (!titleShown_ && world_.Options.On(SwitchRenderOnChange)) screen_.SetTimerEnabled(true);
 }
 
-void MainForm::RenderMapNow() {
+void MainWindow::RenderMapNow() {
     if (titleShown_) return;
     mapView_.RenderMap(world_, assets_, titleShown_);
     if (Hooks().AfterMapCells) {
@@ -250,7 +250,7 @@ void MainForm::RenderMapNow() {
     mapDrawnOnce_ = true;
 }
 
-void MainForm::Tick(Screen& screen) {
+void MainWindow::Tick(Screen& screen) {
     music_.Tick(world_.Options.On(SwitchMusic), assets_.MusicCount, assets_.Path("Data/Hudba/"));
     if (titleShown_) return;
     if (mapView_.Dragging()) mapView_.DragTo(screen.MouseX() - MapLeft(), screen.MouseY() - MapTop());

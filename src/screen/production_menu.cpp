@@ -1,9 +1,9 @@
 // The production menu. See production_window.h.
-#include "screen/production_window.h"
+#include "screen/production_menu.h"
 
 #include <string>
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "session/perform_action.h"
 #include "session/play_session.h"
@@ -31,24 +31,24 @@ std::vector<std::string> QueueLines(const GameWorld& world, int city) {
 
 }  // namespace
 
-TForm5::TForm5(MainForm& form)
-    : ModalWindow("Nabídka možné výroby v tomto městě"), form_(form) {
+ProductionMenu::ProductionMenu(MainWindow& mainWindow)
+    : ModalWindow("Nabídka možné výroby v tomto městě"), main_(mainWindow) {
     // The menu the recorded actions work on is the session's; the window shows a copy of it.
-    PerformAction(form.World(), Action(ActionKind::ProductionOpen));
-    menu_ = SessionOf(form.World()).Menu;
+    PerformAction(mainWindow.World(), Action(ActionKind::ProductionOpen));
+    menu_ = SessionOf(mainWindow.World()).Menu;
 }
 
-void TForm5::Draw(Screen& screen) {
-    GameWorld& world = form_.World();
-    // ListBox1: one line per entry of the production list.
+void ProductionMenu::Draw(Screen& screen) {
+    GameWorld& world = main_.World();
+    // One line per entry of the production list.
     ImGui::BeginGroup();
     ImGui::TextUnformatted("Můžete stavět :");
-    ImGui::BeginChild("ListBox1", ImVec2(300, 420), true);
+    ImGui::BeginChild("ProductionList", ImVec2(300, 420), true);
     for (int line = 0; line < int(menu_.Lines.size()); ++line) {
         ImGui::PushID(line);
         if (ImGui::Selectable(menu_.Lines[line].c_str(), menu_.SelectedLine == line))
-            SelectProductionLine(world, menu_, line);  // ListBox1MouseUp, left button
-        screen.RememberItem("ListBox1:" + std::to_string(line));
+            SelectProductionLine(world, menu_, line);
+        screen.RememberItem("ProductionList:" + std::to_string(line));
         ImGui::PopID();
     }
     ImGui::EndChild();
@@ -58,8 +58,8 @@ void TForm5::Draw(Screen& screen) {
     ImGui::BeginGroup();
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 500);
     ImGui::TextUnformatted(menu_.Name.c_str());
-    // Image1: the unit picture (128 x 64); a building clears the area.
-    const Picture* picture = menu_.UnitPicture > 0 ? form_.Assets().Units.Get(size_t(menu_.UnitPicture)) : nullptr;
+    // The unit picture (128 x 64); a building clears the area.
+    const Picture* picture = menu_.UnitPicture > 0 ? main_.Assets().Units.Get(size_t(menu_.UnitPicture)) : nullptr;
     PictureInBox(screen, picture, ImVec2(128, 64), 1.0f);
     ImGui::TextUnformatted(menu_.Attack.c_str());
     ImGui::TextUnformatted(menu_.Defence.c_str());
@@ -83,8 +83,8 @@ void TForm5::Draw(Screen& screen) {
     ImGui::Spacing();
     // The buttons call the engine after the frame: they may show messages and questions.
     auto press = [this](ActionKind kind) {
-        PerformAction(form_.World(), Action(kind, {menu_.SelectedLine}));
-        menu_ = SessionOf(form_.World()).Menu;
+        PerformAction(main_.World(), Action(kind, {menu_.SelectedLine}));
+        menu_ = SessionOf(main_.World()).Menu;
     };
     if (!menu_.ShowCancel) {
         if (screen.Button("Začít stavět", ImVec2(150, 0))) screen.Defer([press] { press(ActionKind::ProductionStart); });
@@ -97,10 +97,10 @@ void TForm5::Draw(Screen& screen) {
     if (screen.Button("Zavřít okno", ImVec2(150, 0))) Close();
 }
 
-void OpenProductionWindow(MainForm& form) {
-    TForm5 window(form);
-    form.GetScreen().RunModal(window);
-    PerformAction(form.World(), Action(ActionKind::ProductionClose));
+void ShowProductionMenu(MainWindow& mainWindow) {
+    ProductionMenu window(mainWindow);
+    mainWindow.GetScreen().RunModal(window);
+    PerformAction(mainWindow.World(), Action(ActionKind::ProductionClose));
 }
 
 }  // namespace skyring::screen

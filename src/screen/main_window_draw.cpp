@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 
 namespace skyring::screen {
 
@@ -27,7 +27,7 @@ std::string Rounded(long double value) {
 
 }  // namespace
 
-void MainForm::DrawSurface(Screen& screen) {
+void MainWindow::DrawSurface(Screen& screen) {
     SDL_Renderer* renderer = screen.Renderer();
     if (titleShown_) {
         title_.DrawBackground(renderer, assets_.Title, screen.LogicalWidth(), screen.LogicalHeight());
@@ -52,7 +52,7 @@ void MainForm::DrawSurface(Screen& screen) {
     minimap_.Draw(renderer, MinimapX(), MinimapY());
 }
 
-void MainForm::DrawImGui(Screen& screen) {
+void MainWindow::DrawImGui(Screen& screen) {
     if (titleShown_) {
         std::string failure;
         if (!world_.RulesComplete)
@@ -66,7 +66,7 @@ void MainForm::DrawImGui(Screen& screen) {
     DrawSidePanel();
 }
 
-void MainForm::DrawStatusTexts() {
+void MainWindow::DrawStatusTexts() {
     ImDrawList* draw = ImGui::GetBackgroundDrawList();
     ImFont* font = screen_.Fonts().Status ? screen_.Fonts().Status : ImGui::GetFont();
     const float x = float(MapLeft()) + 4, y0 = float(MapTop()) + 2;
@@ -117,7 +117,7 @@ void MainForm::DrawStatusTexts() {
     }
 }
 
-void MainForm::DrawSidePanel() {
+void MainWindow::DrawSidePanel() {
     ImDrawList* draw = ImGui::GetBackgroundDrawList();
     ImFont* font = ImGui::GetFont();
     const float x = float(MinimapX()) + 2;

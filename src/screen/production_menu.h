@@ -1,4 +1,4 @@
-// TForm5, "Nabídka možné výroby v tomto městě": the production menu of the city on the
+// ProductionMenu, "Nabídka možné výroby v tomto městě": the production menu of the city on the
 // selected square — what player 1 may build, the details of a line, start, add to the queue,
 // cancel — opened by "Upravit vyrobu" in the square and city window.
 #pragma once
@@ -8,22 +8,22 @@
 
 namespace skyring::screen {
 
-class MainForm;
+class MainWindow;
 
-class TForm5 : public ModalWindow {
+class ProductionMenu : public ModalWindow {
 public:
-    explicit TForm5(MainForm& form);  // FormCreate
+    explicit ProductionMenu(MainWindow& mainWindow);
 
     void Draw(Screen& screen) override;
     ImVec2 InitialSize() const override { return ImVec2(860, 600); }
 
-    const ProductionMenu& Menu() const { return menu_; }
+    const ProductionMenuState& Menu() const { return menu_; }
 
 private:
-    MainForm& form_;
-    ProductionMenu menu_;
+    MainWindow& main_;
+    ProductionMenuState menu_;
 };
 
-void OpenProductionWindow(MainForm& form);
+void ShowProductionMenu(MainWindow& mainWindow);
 
 }  // namespace skyring::screen

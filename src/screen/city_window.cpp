@@ -2,14 +2,14 @@
 //
 // Index: [SECTION] opening and rebuilding, [SECTION] the square, [SECTION] the city and its
 // work area, [SECTION] production, [SECTION] registration.
-#include "screen/square_window.h"
+#include "screen/city_window.h"
 
 #include <algorithm>
 #include <array>
 
-#include "screen/main_form.h"
+#include "screen/main_window.h"
 #include "screen/picture_widgets.h"
-#include "screen/production_window.h"
+#include "screen/production_menu.h"
 #include "screen/window_hooks.h"
 #include "session/perform_action.h"
 #include "session/play_session.h"
@@ -19,7 +19,7 @@ namespace skyring::screen {
 
 namespace {
 
-TForm1* openWindow = nullptr;  // the window the engine's RefreshSquareWindow rebuilds
+CityWindow* openWindow = nullptr;  // the window the engine's RefreshCityWindow rebuilds
 
 const ImU32 Dim = IM_COL32(170, 165, 150, 255);
 const ImU32 Heading = IM_COL32(235, 205, 130, 255);
@@ -41,39 +41,39 @@ const char* const GroupNames[4] = {"", "Peníze", "Věda", "Štěstí"};
 
 // ---- [SECTION] opening and rebuilding ------------------------------------------------------
 
-SquareWindowState& TForm1::State() {
-    static SquareWindowState state;
+CityWindowState& CityWindow::State() {
+    static CityWindowState state;
     return state;
 }
 
-TForm1::TForm1(MainForm& form) : ModalWindow("Povrch"), form_(form) {
+CityWindow::CityWindow(MainWindow& mainWindow) : ModalWindow("Povrch"), main_(mainWindow) {
     // The window's state is the one the recorded actions work on.
-    SessionOf(form_.World()).SquareWindowStore = &State();
-    PerformAction(form_.World(), Action(ActionKind::SquareOpen));
+    SessionOf(main_.World()).CityWindowStore = &State();
+    PerformAction(main_.World(), Action(ActionKind::SquareOpen));
     openWindow = this;
 }
 
-TForm1::~TForm1() {
+CityWindow::~CityWindow() {
     if (openWindow == this) openWindow = nullptr;
 }
 
-void TForm1::Rebuild() {
-    ShowSquareUnits(form_.World(), State());
+void CityWindow::Rebuild() {
+    ShowSquareUnits(main_.World(), State());
     quickBuildEntry_ = 0;
 }
 
-void TForm1::Later(Screen& screen, std::function<void()> work) {
+void CityWindow::Later(Screen& screen, std::function<void()> work) {
     screen.Defer([this, work] {
         work();
         Rebuild();
     });
 }
 
-void TForm1::Draw(Screen& screen) {
-    GameWorld& world = form_.World();
-    texts_ = DescribeSquareWindow(world, State());
+void CityWindow::Draw(Screen& screen) {
+    GameWorld& world = main_.World();
+    texts_ = DescribeCityWindow(world, State());
     buildingTexts_ = DescribeSquareBuilding(world);
-    const int city = world.InProgress() ? CityOfSquareWindow(world) : 0;
+    const int city = world.InProgress() ? CityOnSelectedSquare(world) : 0;
 
     ImGui::BeginChild("Square", ImVec2(290, 610), false);
     DrawSquareColumn(screen);
@@ -94,12 +94,12 @@ void TForm1::Draw(Screen& screen) {
 
 // ---- [SECTION] the square --------------------------------------------------------------------
 
-void TForm1::DrawSquareColumn(Screen& screen) {
-    GameWorld& world = form_.World();
-    const SquareWindowTexts& t = texts_;
+void CityWindow::DrawSquareColumn(Screen& screen) {
+    GameWorld& world = main_.World();
+    const CityWindowTexts& t = texts_;
     HeadingText("Čtverec");
-    // Image1: the building's picture when there is one, else the terrain's.
-    const GameAssets& assets = form_.Assets();
+    // The building's picture when there is one, else the terrain's.
+    const GameAssets& assets = main_.Assets();
     const Picture* picture = nullptr;
     if (world.OnMap(world.SelectedX, world.SelectedY)) {
         const udaje& square = world.Map[world.SelectedX][world.SelectedY];
@@ -142,14 +142,14 @@ void TForm1::DrawSquareColumn(Screen& screen) {
     DrawUnits(screen);
 }
 
-void TForm1::DrawUnits(Screen& screen) {
-    GameWorld& world = form_.World();
-    SquareWindowState& state = State();
+void CityWindow::DrawUnits(Screen& screen) {
+    GameWorld& world = main_.World();
+    CityWindowState& state = State();
     HeadingText("Vaše jednotky na čtverci");
     for (int i = 1; i <= 3; ++i) {
         const int unit = state.ShownUnits[i];
         const bool shown = unit > 0 && unit < int(world.Units.size());
-        const Picture* picture = shown ? form_.Assets().Units.Get(world.Units[unit].Type) : nullptr;
+        const Picture* picture = shown ? main_.Assets().Units.Get(world.Units[unit].Type) : nullptr;
         ImGui::BeginGroup();
         if (PictureButton(screen, "Jednotka" + std::to_string(i), picture, ImVec2(88, 44)) && shown) {
             screen.Defer([this, &world, i] {
@@ -186,9 +186,9 @@ void TForm1::DrawUnits(Screen& screen) {
 
 // ---- [SECTION] the city and its work area ----------------------------------------------------
 
-void TForm1::DrawCityColumn(Screen& screen, int city) {
-    GameWorld& world = form_.World();
-    const SquareWindowTexts& t = texts_;
+void CityWindow::DrawCityColumn(Screen& screen, int city) {
+    GameWorld& world = main_.World();
+    const CityWindowTexts& t = texts_;
     HeadingText("Město");
     Line(t.CitySize);
     Line(t.PickedOrCity);
@@ -198,11 +198,11 @@ void TForm1::DrawCityColumn(Screen& screen, int city) {
     if (city == 0) return;
 
     // The worker groups: pick a worker from one, drop it onto another or onto a square.
-    const SquareWindowState& state = State();
+    const CityWindowState& state = State();
     for (int g = 1; g <= 3; ++g) {
         ImGui::BeginGroup();
         const bool picked = state.PickedWorker == 13 + g;
-        if (PictureButton(screen, "Specialista" + std::to_string(g), form_.Assets().Specialists.Get(g), ImVec2(56, 56))) {
+        if (PictureButton(screen, "Specialista" + std::to_string(g), main_.Assets().Specialists.Get(g), ImVec2(56, 56))) {
             PerformAction(world, Action(ActionKind::SpecialistGroup, {g}));
             Rebuild();
         }
@@ -217,7 +217,7 @@ void TForm1::DrawCityColumn(Screen& screen, int city) {
     ImGui::Spacing();
     HeadingText("Sklad");
     for (int k = 1; k <= 4; ++k) {
-        PictureInBox(screen, form_.Assets().YieldIcons.Get(k), ImVec2(16, 16), 1.0f);
+        PictureInBox(screen, main_.Assets().YieldIcons.Get(k), ImVec2(16, 16), 1.0f);
         ImGui::SameLine();
         ImGui::Text("%s%s", StoreNames[k], t.Stores[k].c_str());
     }
@@ -225,9 +225,9 @@ void TForm1::DrawCityColumn(Screen& screen, int city) {
     Gauge(t.GrowthPercent, IM_COL32(70, 150, 70, 255), ImVec2(WorkAreaSide, 0));
 }
 
-void TForm1::DrawWorkArea(Screen& screen, int city) {
-    GameWorld& world = form_.World();
-    const GameAssets& assets = form_.Assets();
+void CityWindow::DrawWorkArea(Screen& screen, int city) {
+    GameWorld& world = main_.World();
+    const GameAssets& assets = main_.Assets();
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     const bool clicked = ImGui::InvisibleButton("Pracovni oblast", ImVec2(WorkAreaSide, WorkAreaSide));
     screen.RememberItem("Pracovni oblast");
@@ -262,7 +262,7 @@ void TForm1::DrawWorkArea(Screen& screen, int city) {
     // Workers: the worked squares are framed and show their yields; the picked one glows.
     if (city != 0) {
         const mesto& c = world.Cities[city];
-        const SquareWindowState& state = State();
+        const CityWindowState& state = State();
         for (int slot = 1; slot <= 13; ++slot) {
             const TilePosition p = SlotTile(slot);
             ImVec2 min(origin.x + float(p.Left * WorkAreaScale), origin.y + float(p.Top * WorkAreaScale));
@@ -312,9 +312,9 @@ void TForm1::DrawWorkArea(Screen& screen, int city) {
 
 // ---- [SECTION] production --------------------------------------------------------------------
 
-void TForm1::DrawProductionColumn(Screen& screen, int city) {
-    GameWorld& world = form_.World();
-    const SquareWindowTexts& t = texts_;
+void CityWindow::DrawProductionColumn(Screen& screen, int city) {
+    GameWorld& world = main_.World();
+    const CityWindowTexts& t = texts_;
     HeadingText("Výroba");
     if (city == 0) {
         ImGui::TextUnformatted("Zde nestoji zadne mesto");
@@ -325,22 +325,22 @@ void TForm1::DrawProductionColumn(Screen& screen, int city) {
         if (!t.ProductName.empty()) {
             ImGui::Spacing();
             Line(t.ProductName);
-            Line(t.Line33);
-            Line(t.Line34);
-            Line(t.Line35);
+            Line(t.AttackLine);
+            Line(t.DefenceLine);
+            Line(t.HealthLine);
             ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 270);
-            Line(t.Line36);
+            Line(t.PriceLine);
             ImGui::PopTextWrapPos();
         }
         DrawProgressPicture(screen, city);
-        if (screen.Button("Upravit vyrobu", ImVec2(130, 0))) Later(screen, [this] { OpenProductionWindow(form_); });
+        if (screen.Button("Upravit vyrobu", ImVec2(130, 0))) Later(screen, [this] { ShowProductionMenu(main_); });
         ImGui::SameLine();
         if (screen.Button("Urychlit", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, Action(ActionKind::BuyProduction)); });
 
         const mesto& c = world.Cities[city];
         if (c.Size > 0 && c.Owner > 0) {
             ImGui::TextUnformatted("Fronta výstavby");
-            ImGui::BeginChild("ListBox3", ImVec2(270, 80), true);
+            ImGui::BeginChild("QueueList", ImVec2(270, 80), true);
             for (size_t i = 1; i < c.Queue.size(); ++i) {
                 const QueueEntry& e = c.Queue[i];
                 if (e.ItemKind == QueueUnit && world.ValidUnitType(e.Item)) Line(world.Rules.UnitTypes[e.Item].Name);
@@ -349,7 +349,7 @@ void TForm1::DrawProductionColumn(Screen& screen, int city) {
             }
             ImGui::EndChild();
             ImGui::TextUnformatted("Postavené budovy");
-            ImGui::BeginChild("ListBox2", ImVec2(270, 80), true);
+            ImGui::BeginChild("BuildingList", ImVec2(270, 80), true);
             for (size_t i = 1; i < c.Buildings.size(); ++i)
                 if (c.Buildings[i] < world.Rules.CityBuildingTypes.size()) Line(world.Rules.CityBuildingTypes[c.Buildings[i]].Name);
             ImGui::EndChild();
@@ -358,14 +358,14 @@ void TForm1::DrawProductionColumn(Screen& screen, int city) {
     if (t.QuickBuildVisible) DrawQuickBuilding(screen, city);
 }
 
-void TForm1::DrawProgressPicture(Screen& screen, int city) {
-    const ProductionProgress progress = DescribeProductionProgress(form_.World(), city);
+void CityWindow::DrawProgressPicture(Screen& screen, int city) {
+    const ProductionProgress progress = DescribeProductionProgress(main_.World(), city);
     if (texts_.ProductName.empty()) return;
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     ImDrawList* draw = ImGui::GetWindowDrawList();
     draw->AddRectFilled(origin, ImVec2(origin.x + float(progress.Width), origin.y + float(progress.Height)),
                         IM_COL32(0, 0, 255, 255));
-    const GameAssets& assets = form_.Assets();
+    const GameAssets& assets = main_.Assets();
     for (const ProgressIconPlace& place : progress.Icons) {
         // Food, work, plutonium and Vardium have their progress icons; money, science and
         // happiness borrow the city's yield icons.
@@ -376,14 +376,14 @@ void TForm1::DrawProgressPicture(Screen& screen, int city) {
         else draw->AddRectFilled(ImVec2(min.x + 4, min.y + 4), ImVec2(min.x + 21, min.y + 21), IM_COL32(230, 230, 230, 255));
     }
     ImGui::Dummy(ImVec2(float(progress.Width), float(progress.Height)));
-    screen.RememberItem("Image14");
+    screen.RememberItem("ProgressPicture");
 }
 
-void TForm1::DrawQuickBuilding(Screen& screen, int city) {
+void CityWindow::DrawQuickBuilding(Screen& screen, int city) {
     ImGui::Spacing();
     HeadingText("Cheatovací výstavba : ");
-    const std::vector<std::string> entries = QuickBuildList(form_.World());
-    ImGui::BeginChild("ListBox1", ImVec2(270, 110), true);
+    const std::vector<std::string> entries = QuickBuildList(main_.World());
+    ImGui::BeginChild("QuickBuildList", ImVec2(270, 110), true);
     for (int i = 0; i < int(entries.size()); ++i) {
         ImGui::PushID(i);
         // Only with a city does a click choose an entry (and show "Postavit").
@@ -394,23 +394,23 @@ void TForm1::DrawQuickBuilding(Screen& screen, int city) {
     ImGui::EndChild();
     if (quickBuildEntry_ != 0 && screen.Button("Postavit", ImVec2(130, 0))) {
         const int entry = quickBuildEntry_;
-        GameWorld& world = form_.World();
+        GameWorld& world = main_.World();
         Later(screen, [&world, entry] { PerformAction(world, Action(ActionKind::QuickBuild, {entry})); });
     }
 }
 
 // ---- [SECTION] registration ------------------------------------------------------------------
 
-void OpenSquareWindowOnScreen(MainForm& form) {
-    TForm1 window(form);
-    form.GetScreen().RunModal(window);
-    PerformAction(form.World(), Action(ActionKind::SquareClose));
+void OpenCityWindowOnScreen(MainWindow& mainWindow) {
+    CityWindow window(mainWindow);
+    mainWindow.GetScreen().RunModal(window);
+    PerformAction(mainWindow.World(), Action(ActionKind::SquareClose));
 }
 
 namespace {
 const WindowRegistration registration([](WindowHooks& hooks) {
-    hooks.OpenSquareWindow = OpenSquareWindowOnScreen;
-    hooks.RefreshSquareWindow = [](MainForm&) {
+    hooks.OpenCityWindow = OpenCityWindowOnScreen;
+    hooks.RefreshCityWindow = [](MainWindow&) {
         if (openWindow) openWindow->Rebuild();
     };
 });

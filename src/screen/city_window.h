@@ -1,4 +1,4 @@
-// TForm1, "Povrch": the square and city window. Shows the selected square (terrain, owners,
+// CityWindow, "Povrch": the square and city window. Shows the selected square (terrain, owners,
 // building, player 1's units there with paging, the builder orders) and, when a city stands
 // there, the city: its work area with the workers, the specialist groups, stores and growth,
 // production with its progress, queue and buildings. Opened by Enter or a left click on the map.
@@ -13,29 +13,29 @@
 
 namespace skyring::screen {
 
-class MainForm;
+class MainWindow;
 
 // The work-area picture is drawn at twice the size of its click zones, so that a square's
 // terrain can be made out; a click is halved before it is looked up.
 constexpr int WorkAreaScale = 2;
 constexpr int WorkAreaSide = 150 * WorkAreaScale;
 
-class TForm1 : public ModalWindow {
+class CityWindow : public ModalWindow {
 public:
-    explicit TForm1(MainForm& form);  // FormCreate
-    ~TForm1() override;
+    explicit CityWindow(MainWindow& mainWindow);
+    ~CityWindow() override;
 
     void Draw(Screen& screen) override;
     ImVec2 InitialSize() const override { return ImVec2(980, 700); }
 
-    // FormCreate again: the window shows the world as it is now (after every change).
+    // Opening again: the window shows the world as it is now (after every change).
     void Rebuild();
 
     // What the window showed in its last frame.
-    const SquareWindowTexts& Texts() const { return texts_; }
+    const CityWindowTexts& Texts() const { return texts_; }
     const SquareBuildingTexts& BuildingTexts() const { return buildingTexts_; }
     // The state kept between openings: picked worker, unit page, shown units.
-    static SquareWindowState& State();
+    static CityWindowState& State();
 
 private:
     void DrawSquareColumn(Screen& screen);
@@ -48,13 +48,13 @@ private:
     // Runs an engine operation after the frame (it may ask or tell), then rebuilds.
     void Later(Screen& screen, std::function<void()> work);
 
-    MainForm& form_;
-    SquareWindowTexts texts_;
+    MainWindow& main_;
+    CityWindowTexts texts_;
     SquareBuildingTexts buildingTexts_;
     int quickBuildEntry_ = 0;  // 1-based entry of the quick-building list; 0 none
     int clickedX_ = 0, clickedY_ = 0;  // the square of the last work-area click
 };
 
-void OpenSquareWindowOnScreen(MainForm& form);
+void OpenCityWindowOnScreen(MainWindow& mainWindow);
 
 }  // namespace skyring::screen

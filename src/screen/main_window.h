@@ -1,4 +1,4 @@
-// TMainForm: the game's main window. Holds the world's screen side — pictures, map view,
+// MainWindow: the game's main window. Holds the world's screen side — pictures, map view,
 // minimap, music, title screen, menus — and the commands of the menus and the title screen
 // (new game, load, save, end of turn, settings, exit). Everything a player does reaches the
 // world through a named engine operation called from here or from a window.
@@ -30,12 +30,12 @@ struct GameStartOptions {
     std::optional<uint64_t> Seed;              // seeded generator (tests, replays)
 };
 
-class MainForm : public ScreenContent {
+class MainWindow : public ScreenContent {
 public:
-    MainForm(GameWorld& world, Screen& screen);
-    ~MainForm() override;
+    MainWindow(GameWorld& world, Screen& screen);
+    ~MainWindow() override;
 
-    // TMainForm.FormCreate: settings, display settings, the rule set, every picture list and
+    // Start-up: settings, display settings, the rule set, every picture list and
     // the music count; then the title screen. The screen must be open.
     void Create(const GameStartOptions& options);
 
@@ -51,13 +51,13 @@ public:
     TitleScreen& Title() { return title_; }
 
     // ---- Commands of the title screen and the menus ---------------------------------------
-    void NewGame(bool mapEditor);          // "Nová hra" / "New game" / "Map editor": TForm3
+    void NewGame(bool mapEditor);          // "Nová hra" / "New game" / "Map editor": NewMapWindow
     void LoadGameDialog();                 // "Nahrát hru" / "Load game"
     void SaveGameDialog();                 // "Save game"
     bool LoadGameFrom(const std::string& path);  // false: refused, the message shown
     bool SaveGameTo(const std::string& path);
     void EndTurns(int months);             // "Konec kola" 1, "1 Rok" 12, "10 rok" 120
-    void OpenSettings();                   // TForm4
+    void OpenSettings();                   // SettingsWindow
     void Exit();                           // "Konec" / "Exit": settings written, program ends
     // Whether a new game or a load may start; otherwise says which rule file failed.
     bool RulesReady();
@@ -80,11 +80,11 @@ public:
     // Draws the map now (outside the timer): a window that changed the world wants it seen.
     void RenderMapNow();
 
-    // ---- Map input (FormKeyPress, DXDraw1MouseDown) ---------------------------------------
+    // ---- Map input: typed characters and clicks ------------------------------------------
     void TypeMapKey(char key);
     void ClickMap(int surfaceX, int surfaceY);
     void ClickMinimap(int px, int py);
-    void OpenSquareWindow();
+    void OpenCityWindow();
 
     // ScreenContent
     void Tick(Screen& screen) override;
