@@ -140,17 +140,20 @@ void BM_NewGame(benchmark::State& state) {
 }
 
 // The month loop with an autosave after each "Konec kola": the time measured is what the
-// player waits for besides the month itself, that is taking the snapshot and, when the
-// previous autosave is still being written, waiting for it. The month runs untimed.
+// player waits for besides the month itself. At a player's pace (range 1 = 0) the previous
+// autosave has been written by then and the wait is taking the copy; with months back to back
+// (1) it includes waiting for the previous write. The month runs untimed.
 void BM_AutosaveStall(benchmark::State& state) {
     const std::string path = GameFile(int(state.range(0)));
     if (path.empty()) return state.SkipWithError("the rule set in game/ could not be read");
+    const bool backToBack = state.range(1) != 0;
     GameWorld world;
     Load(world, path);
     const std::string folder = (ScratchFolder().Path() / "autosave-game").string();
     double monthSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        if (!backToBack) FinishAutosave(world);
         const auto start = std::chrono::steady_clock::now();
         EndMonth(world);
         monthSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -159,12 +162,13 @@ void BM_AutosaveStall(benchmark::State& state) {
     }
     if (FinishAutosave(world).empty()) state.SkipWithError("the autosave failed");
     state.counters["month_ms"] = benchmark::Counter(1000 * monthSeconds / double(state.iterations()));
+    state.SetLabel(backToBack ? "months back to back" : "at a player's pace");
 }
 
 BENCHMARK(BM_SavedGameLoad)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_SavedGameSave)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_SavedGameLoadAndSave)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_NewGame)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
-BENCHMARK(BM_AutosaveStall)->Arg(1024)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_AutosaveStall)->Args({1024, 0})->Args({1024, 1})->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 }  // namespace

@@ -65,12 +65,15 @@ private:
     // that count their unwritten entry 0 have one entry fewer in the file (`unwritten` 1).
     int64_t Count(const char* what, int64_t bytesEach, int64_t unwritten = 0) {
         const int64_t count = in_.ReadInt(what);
-        if (count < 0) Fail(ValueLine(), std::string("expected ") + what + " of 0 or more, found " + std::to_string(count));
-        const int64_t room = Room() / bytesEach;
-        if (count - unwritten > room)
-            Fail(ValueLine(), std::string(what) + " is " + std::to_string(count) +
-                                        ", more than the rest of the file can hold (the file is truncated or damaged)");
+        CheckCount(what, count, ValueLine(), bytesEach, unwritten);
         return count;
+    }
+    void CheckCount(const char* what, int64_t count, int line, int64_t bytesEach, int64_t unwritten = 0) const {
+        if (count < 0) Fail(line, std::string("expected ") + what + " of 0 or more, found " + std::to_string(count));
+        // Most lists are empty: no division for them.
+        if (count - unwritten > 0 && count - unwritten > Room() / bytesEach)
+            Fail(line, std::string(what) + " is " + std::to_string(count) +
+                           ", more than the rest of the file can hold (the file is truncated or damaged)");
     }
 
     // A rule-table number: 0 (none) up to the last entry of the loaded table.
@@ -107,52 +110,87 @@ private:
         s_.MapSizeY = int32_t(sizeY);
         s_.Map.Resize(s_.MapSizeX + 3, s_.MapSizeY + 3);
 
-        const int64_t terrains = RuleSet::Count(rules_.TerrainTypes);
-        const int64_t buildingNames = RuleSet::Count(rules_.BuildingNames);
+        terrains_ = RuleSet::Count(rules_.TerrainTypes);
+        buildingNames_ = RuleSet::Count(rules_.BuildingNames);
         for (int x = 1; x <= s_.MapSizeX; ++x) {
             udaje* column = s_.Map[x];
-            for (int y = 1; y <= s_.MapSizeY; ++y) {
-                udaje& square = column[y];
-                const int64_t terrain = in_.ReadInt("a square's Terrain");
-                if (terrain < 0 || terrain > terrains)
-                    Fail(ValueLine(), "the Terrain " + std::to_string(terrain) + " of square (" + std::to_string(x) +
-                                                ", " + std::to_string(y) + ") is not in the rule set (" +
-                                                std::to_string(terrains) + " terrain types)");
-                square.Terrain = uint8_t(terrain);
-                square.SurfaceOwner = Owner8("a square's SurfaceOwner");
-                const int64_t building = in_.ReadInt("a square's Building");
-                // Codes below the special objects name an entry of the building tables.
-                if (building < 0 || building > 255 || (building < FirstSpecialObject && building > buildingNames))
-                    Fail(ValueLine(), "the Building " + std::to_string(building) + " of square (" + std::to_string(x) +
-                                                ", " + std::to_string(y) + ") is not in the rule set (" +
-                                                std::to_string(buildingNames) + " square building codes)");
-                square.Building = uint8_t(building);
-                square.Reserved = Plain<uint8_t>("a square's Reserved");
-                square.BuildingOwner = Owner8("a square's BuildingOwner");
-                square.Pollution = Plain<uint16_t>("a square's Pollution");
-                square.PollutionInflow = Plain<uint16_t>("a square's PollutionInflow");
-                square.Visibility = Plain<uint8_t>("a square's Visibility");
-                const int64_t count = Count("the length of a square's unit list", NumberBytes);
-                if (count > 0) {
-                    square.UnitsHere.resize(size_t(count));
-                    // Entries beyond the unit table are kept: every rule that reads a square's
-                    // list skips numbers it has no unit for.
-                    for (auto& entry : square.UnitsHere) entry = Plain<uint32_t>("a unit number of a square's list");
-                }
+            for (int y = 1; y <= s_.MapSizeY; ++y) ReadSquare(x, y, column[y]);
+        }
+    }
+
+    // A square is eight numbers and the length of its unit list. As the game writes them, each
+    // stands alone on its line, and the nine are taken in one go; otherwise (blank lines, a
+    // comment after a number, a mistake) they are read one by one. Either way each is checked in
+    // file order, so the first wrong value is the one named.
+    static constexpr int SquareNumbers = 9;
+    static constexpr const char* SquareNames[SquareNumbers] = {
+        "a square's Terrain",   "a square's SurfaceOwner",  "a square's Building",
+        "a square's Reserved",  "a square's BuildingOwner", "a square's Pollution",
+        "a square's PollutionInflow", "a square's Visibility", "the length of a square's unit list",
+    };
+
+    void ReadSquare(int x, int y, udaje& square) {
+        int64_t v[SquareNumbers];
+        if (in_.ReadPlainLines(v, SquareNumbers)) {
+            // The usual square passes these at once; any other is checked number by number.
+            const bool fine = v[0] >= 0 && v[0] <= terrains_ && v[1] >= 0 && v[1] <= highestSquareOwner_ && v[2] >= 0 &&
+                              v[2] <= 255 && (v[2] >= FirstSpecialObject || v[2] <= buildingNames_) && v[4] >= 0 &&
+                              v[4] <= highestSquareOwner_ && v[8] == 0;
+            if (!fine) {
+                const int first = in_.Line() - SquareNumbers;
+                for (int i = 0; i < SquareNumbers; ++i) CheckSquareNumber(i, v[i], first + i, x, y);
             }
+        } else {
+            for (int i = 0; i < SquareNumbers; ++i) {
+                v[i] = in_.ReadInt(SquareNames[i]);
+                CheckSquareNumber(i, v[i], ValueLine(), x, y);
+            }
+        }
+        square.Terrain = uint8_t(v[0]);
+        square.SurfaceOwner = uint8_t(v[1]);
+        square.Building = uint8_t(v[2]);
+        square.Reserved = uint8_t(v[3]);
+        square.BuildingOwner = uint8_t(v[4]);
+        square.Pollution = uint16_t(v[5]);
+        square.PollutionInflow = uint16_t(v[6]);
+        square.Visibility = uint8_t(v[7]);
+        if (v[8] > 0) {
+            square.UnitsHere.resize(size_t(v[8]));
+            // Entries beyond the unit table are kept: every rule that reads a square's list
+            // skips numbers it has no unit for.
+            for (auto& entry : square.UnitsHere) entry = Plain<uint32_t>("a unit number of a square's list");
+        }
+    }
+
+    void CheckSquareNumber(int index, int64_t value, int line, int x, int y) {
+        auto where = [&] { return "of square (" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
+        switch (index) {
+            case 0:
+                if (value < 0 || value > terrains_)
+                    Fail(line, "the Terrain " + std::to_string(value) + " " + where() + " is not in the rule set (" +
+                                   std::to_string(terrains_) + " terrain types)");
+                break;
+            case 1:
+            case 4: CheckOwner8(SquareNames[index], value, line); break;
+            case 2:
+                // Codes below the special objects name an entry of the building tables.
+                if (value < 0 || value > 255 || (value < FirstSpecialObject && value > buildingNames_))
+                    Fail(line, "the Building " + std::to_string(value) + " " + where() + " is not in the rule set (" +
+                                   std::to_string(buildingNames_) + " square building codes)");
+                break;
+            case 8: CheckCount(SquareNames[index], value, line, NumberBytes); break;
+            default: break;  // kept in the field's width, as every reader of the file did
         }
     }
 
     // Square owners come before the players in the file; the highest is checked once the
     // player count is known.
-    uint8_t Owner8(const char* what) {
-        const int64_t value = in_.ReadInt(what);
-        if (value < 0 || value > 255) Fail(ValueLine(), std::string("expected ") + what + " from 0 to 255, found " + std::to_string(value));
+    void CheckOwner8(const char* what, int64_t value, int line) {
+        if (value < 0 || value > 255) Fail(line, std::string("expected ") + what + " from 0 to 255, found " + std::to_string(value));
         if (value > highestSquareOwner_) {
             highestSquareOwner_ = value;
-            highestSquareOwnerLine_ = ValueLine();
+            highestSquareOwnerLine_ = line;
         }
-        return uint8_t(value);
     }
 
     void CheckSquareOwners() const {
@@ -299,6 +337,8 @@ private:
     TextReader& in_;
     const RuleSet& rules_;
     GameState& s_;
+    int64_t terrains_ = 0;
+    int64_t buildingNames_ = 0;
     int64_t highestSquareOwner_ = 0;
     int highestSquareOwnerLine_ = 0;
 };

@@ -119,6 +119,7 @@ void MainWindow::SaveGameDialog() {
 
 bool MainWindow::LoadGameFrom(const std::string& path) {
     if (!RulesReady()) return false;
+    ReleaseAutosaveCopy(world_);  // the load holds two games already
     try {
         LoadGame(world_, path);
     } catch (const FileError& e) {

@@ -74,10 +74,14 @@ std::string AutosaveFolder(const std::string& gameFolder) {
     return (fs::path(gameFolder.empty() ? "." : gameFolder) / AutosaveFolderName).string();
 }
 
-// The autosave being written: the worker thread and what it reports back.
+// The autosave worker of a session: the copy of the game it writes, its thread and what it
+// reports back. The copy is kept between autosaves, so that taking the next one only copies
+// into memory that is already there (fresh memory is slow to fault in on a large map).
 struct AutosaveWorker {
+    GameState Snapshot;
     std::thread Thread;
     std::atomic<bool> Finished{false};
+    bool Collected = true;  // the result of the last write was taken
     int32_t MonthCounter = 0;
     std::string Path;
     std::string Failure;  // empty when the write succeeded
@@ -90,11 +94,11 @@ struct AutosaveWorker {
 namespace {
 
 // Runs on the worker thread with its own copy of the game; touches nothing of the world.
-void WriteAutosave(AutosaveWorker& worker, const GameState& snapshot, bool writeLog, const std::string& folder) {
+void WriteAutosave(AutosaveWorker& worker, bool writeLog, const std::string& folder) {
     try {
         // The diagnostic dump (switch 11) of an autosave stays in the Autosave folder, so that
         // the LOG.txt of the player's own last save is not overwritten every month.
-        SaveGame(snapshot, writeLog, worker.Path, (fs::path(folder) / "LOG.txt").string());
+        SaveGame(worker.Snapshot, writeLog, worker.Path, (fs::path(folder) / "LOG.txt").string());
         std::vector<fs::path> all = AutosavesOldestFirst(folder);
         std::error_code ignored;
         for (size_t i = 0; i + AutosavesKept < all.size(); ++i) fs::remove(all[i], ignored);
@@ -122,8 +126,13 @@ void ReportFailure(GameWorld& world, const AutosaveWorker& worker) {
 
 void StartAutosave(GameWorld& world, const std::string& gameFolder) {
     FinishAutosave(world);
-    auto worker = std::make_shared<AutosaveWorker>();
-    worker->MonthCounter = world.MonthCounter;
+    PlaySession& s = SessionOf(world);
+    if (!s.Autosaving) s.Autosaving = std::make_shared<AutosaveWorker>();
+    AutosaveWorker& worker = *s.Autosaving;
+    worker.Collected = false;
+    worker.Finished = false;
+    worker.Failure.clear();
+    worker.MonthCounter = world.MonthCounter;
     try {
         const std::string folder = AutosaveFolder(gameFolder);
         std::error_code error;
@@ -132,41 +141,44 @@ void StartAutosave(GameWorld& world, const std::string& gameFolder) {
         const std::vector<fs::path> existing = AutosavesOldestFirst(folder);
         long number = 1;
         if (!existing.empty()) number = std::stol(existing.back().filename().string().substr(0, NumberDigits)) + 1;
-        worker->Path = (fs::path(folder) / AutosaveName(number, world)).string();
-        // The only moment the player waits for: a copy of what the saved game holds.
-        auto snapshot = std::make_shared<const GameState>(static_cast<const GameState&>(world));
+        worker.Path = (fs::path(folder) / AutosaveName(number, world)).string();
+        // The only moment the player waits for.
+        worker.Snapshot = static_cast<const GameState&>(world);
         const bool writeLog = world.Options.On(SwitchWriteLog);
-        worker->Thread = std::thread([w = worker.get(), snapshot, writeLog, folder] {
-            WriteAutosave(*w, *snapshot, writeLog, folder);
-        });
+        worker.Thread = std::thread([&worker, writeLog, folder] { WriteAutosave(worker, writeLog, folder); });
     } catch (const std::exception& e) {
-        worker->Failure = e.what();
-        worker->Finished = true;
+        worker.Failure = e.what();
+        worker.Finished = true;
     }
-    SessionOf(world).Autosaving = std::move(worker);
 }
 
 std::string FinishAutosave(GameWorld& world) {
+    if (!AutosavePending(world)) return "";
     PlaySession& s = SessionOf(world);
-    if (!s.Autosaving) return "";
-    const std::shared_ptr<AutosaveWorker> worker = std::move(s.Autosaving);
-    s.Autosaving.reset();
-    if (worker->Thread.joinable()) worker->Thread.join();
-    if (!worker->Failure.empty()) {
-        ReportFailure(world, *worker);
+    AutosaveWorker& worker = *s.Autosaving;
+    if (worker.Thread.joinable()) worker.Thread.join();
+    worker.Collected = true;
+    if (!worker.Failure.empty()) {
+        ReportFailure(world, worker);
         return "";
     }
     s.AutosaveFailed = false;
-    return worker->Path;
+    return worker.Path;
 }
 
 void CollectFinishedAutosave(GameWorld& world) {
-    if (!world.Session) return;
-    PlaySession& s = *world.Session;
-    if (s.Autosaving && s.Autosaving->Finished) FinishAutosave(world);
+    if (AutosavePending(world) && world.Session->Autosaving->Finished) FinishAutosave(world);
 }
 
-bool AutosavePending(GameWorld& world) { return world.Session && world.Session->Autosaving; }
+bool AutosavePending(GameWorld& world) {
+    return world.Session && world.Session->Autosaving && !world.Session->Autosaving->Collected;
+}
+
+void ReleaseAutosaveCopy(GameWorld& world) {
+    if (!world.Session || !world.Session->Autosaving) return;
+    FinishAutosave(world);
+    world.Session->Autosaving->Snapshot = GameState{};
+}
 
 std::string Autosave(GameWorld& world, const std::string& gameFolder) {
     StartAutosave(world, gameFolder);

@@ -7,7 +7,8 @@
 // The player does not wait for it: the end of turn takes a copy of what the saved game holds
 // and a worker thread writes that copy while play goes on. The bytes are those a save at that
 // moment would write. A second autosave waits for the first; the program's end waits for a
-// write in progress (the world's session joins the worker).
+// write in progress (the world's session joins the worker). The copy's memory is kept for the
+// next month, so the game holds the world twice once it has autosaved.
 #pragma once
 
 #include <string>
@@ -35,6 +36,10 @@ std::string FinishAutosave(GameWorld& world);
 void CollectFinishedAutosave(GameWorld& world);
 // Whether an autosave is being written or waits to be collected.
 bool AutosavePending(GameWorld& world);
+
+// Frees the copy of the game the autosave keeps between months (after waiting for a write in
+// progress), for a moment that needs the memory: loading a game holds the old and the new one.
+void ReleaseAutosaveCopy(GameWorld& world);
 
 // Saves at once and waits: StartAutosave and FinishAutosave.
 std::string Autosave(GameWorld& world, const std::string& gameFolder);

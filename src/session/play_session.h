@@ -69,8 +69,8 @@ struct PlaySession {
     // ---- Autosave ----
     // The last autosave failed and said so: a disk that stays full is reported once.
     bool AutosaveFailed = false;
-    // The autosave being written, until its result is collected; dropping the session waits
-    // for the write.
+    // The autosave worker (its copy of the game, a write in progress); dropping the session
+    // waits for the write.
     std::shared_ptr<AutosaveWorker> Autosaving;
 
     // ---- Replay ----

@@ -253,8 +253,6 @@ void TextReader::FailAtLastValue(const std::string& message) const {
     throw FileError(fileName_, valueLine_, message);
 }
 
-uint64_t TextReader::Offset() const { return baseOffset_ + uint64_t(cur_ - base_); }
-uint64_t TextReader::RemainingBytes() const { return size_ > Offset() ? size_ - Offset() : 0; }
 
 size_t TextReader::Fill(size_t want) {
     size_t have = size_t(end_ - cur_);

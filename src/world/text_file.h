@@ -34,22 +34,37 @@ public:
 
     // Numbers: skip blanks and line breaks to the next decimal integer (optional sign, digits),
     // read it, then skip the rest of that line. `what` names the field for errors.
-    int64_t ReadInt(std::string_view what) {
-        // Nearly every value of a saved game is digits and a line end right at the read position.
+    // `what` is text or anything that makes a string_view (a name is only built for a message).
+    template <typename What>
+    int64_t ReadInt(const What& what) {
+        int64_t value;
         if (end_ - cur_ >= FastLookahead) {
-            int64_t value;
-            // Bounded so that the two bytes after the digits are always in hand.
-            const auto [next, error] = std::from_chars(cur_, cur_ + FastLookahead - 2, value);
-            if (error == std::errc()) {
-                if (next[0] == '\r' && next[1] == '\n') return TakeFast(next + 2, value);
-                if (next[0] == '\n') return TakeFast(next + 1, value);
+            if (const char* next = PlainLine(cur_, value)) {
+                cur_ = next;
+                valueLine_ = line_++;
+                return value;
             }
         }
-        return ReadIntSlowly(what);
+        return ReadIntSlowly(std::string_view(what));
+    }
+    // Reads `count` numbers when each stands alone on the next line ("digits CR LF", the way
+    // the game writes them) and returns true; otherwise reads nothing and returns false, and the
+    // caller reads them one by one. Value i then stood on line Line() - count + i.
+    bool ReadPlainLines(int64_t* values, int count) {
+        if (end_ - cur_ < FastLookahead * count) return false;
+        const char* p = cur_;
+        for (int i = 0; i < count; ++i) {
+            p = PlainLine(p, values[i]);
+            if (!p) return false;
+        }
+        cur_ = p;
+        line_ += count;
+        valueLine_ = line_ - 1;
+        return true;
     }
     // Cut to the field's width by keeping the low bits, as the files' readers always did.
-    template <typename T>
-    T Read(std::string_view what) {
+    template <typename T, typename What>
+    T Read(const What& what) {
         return static_cast<T>(ReadInt(what));
     }
     // Extended real as written by TextWriter::Real (or any decimal/exponent number).
@@ -65,7 +80,7 @@ public:
     [[noreturn]] void FailAtLastValue(const std::string& message) const;
     const std::string& FileName() const { return fileName_; }
     // Bytes after the read position (for checking counts before reserving memory).
-    uint64_t RemainingBytes() const;
+    uint64_t RemainingBytes() const { return size_ > Offset() ? size_ - Offset() : 0; }
     [[noreturn]] void Fail(const std::string& message) const;
 
 private:
@@ -75,10 +90,22 @@ private:
 
     TextReader(std::string fileName, int fd, uint64_t size);
 
-    int64_t TakeFast(const char* next, int64_t value) {
-        cur_ = next;
-        valueLine_ = line_++;
-        return value;
+    static bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+    // Nearly every value of a saved game is a few digits and a line end right at the read
+    // position. Such a line is taken with a plain loop (a fifth of what from_chars costs per
+    // value; up to 18 digits cannot overflow); returns where the next line starts, or nullptr
+    // for anything else, which goes the careful way. Needs FastLookahead bytes at `p`.
+    static const char* PlainLine(const char* p, int64_t& number) {
+        const bool negative = *p == '-';
+        p += negative;
+        const char* digits = p;
+        uint64_t value = 0;
+        while (IsDigit(*p) && p - digits < 18) value = value * 10 + uint64_t(*p++ - '0');
+        if (p == digits || IsDigit(*p)) return nullptr;
+        number = negative ? -int64_t(value) : int64_t(value);
+        if (p[0] == '\r' && p[1] == '\n') return p + 2;
+        if (p[0] == '\n') return p + 1;
+        return nullptr;
     }
     int64_t ReadIntSlowly(std::string_view what);
     // Makes at least `want` bytes readable at the read position unless the file ends first;
@@ -90,7 +117,7 @@ private:
     // Moves past the line the read position is on.
     void SkipRestOfLine();
     [[noreturn]] void FailAtEnd(std::string_view expected, std::string_view what) const;
-    uint64_t Offset() const;  // of the read position in the file
+    uint64_t Offset() const { return baseOffset_ + uint64_t(cur_ - base_); }  // of the read position
 
     std::string fileName_;
     std::string bytes_;                // a reader over memory: all of it

@@ -164,6 +164,23 @@ TEST_F(AutosaveTest, AFailureOfAWriteInTheBackgroundIsLoggedAtTheNextAction) {
     EXPECT_FALSE(AutosavePending(world_));
 }
 
+TEST_F(AutosaveTest, FreeingTheKeptCopyWaitsForItsWriteAndTheNextAutosaveMakesAnother) {
+    const std::string first = SavedGameBytes(world_);
+    StartAutosave(world_, folder_.string());
+    ReleaseAutosaveCopy(world_);  // as a load does, while the write may still run
+    EXPECT_FALSE(AutosavePending(world_));
+    EndMonth(world_);
+    const std::string second = SavedGameBytes(world_);
+    ASSERT_FALSE(Autosave(world_, folder_.string()).empty());
+    const std::vector<std::string> listed = ListAutosaves(folder_.string());
+    ASSERT_EQ(listed.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        std::ifstream in(listed[i], std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(written == (i == 0 ? second : first)) << listed[i];
+    }
+}
+
 TEST_F(AutosaveTest, TheEndOfTheProgramWaitsForAWriteInProgress) {
     std::string expected;
     {
