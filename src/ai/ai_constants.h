@@ -1,28 +1,10 @@
-// The computer players' fixed tuning numbers and the unit roles their units carry.
+// The computer players' fixed tuning numbers. (The roles and task kinds their units carry are
+// fields of the unit record: world/records.h.)
 #pragma once
 
 #include <cstdint>
 
 namespace skyring {
-
-// What a computer unit is doing (jednotka::Role).
-enum UnitRole : uint16_t {
-    RoleIdle = 0,      // gets a task this turn
-    RoleWalk = 1,      // follows its step tasks
-    RoleFoundCity = 2,  // founds a city at its goal
-    RoleLayField = 3,   // lays a field where it stands
-    RoleGarrison = 4,   // stays where it is
-    RoleHunter = 5,     // looks for enemies near it
-    RoleBroken = 255,   // set when a handler finds the wrong task in force
-};
-
-// Kinds of task entries (TaskEntry::Kind).
-enum TaskKind : uint8_t {
-    TaskEmpty = 0,
-    TaskStep = 1,
-    TaskFoundCity = 2,
-    TaskLayField = 3,
-};
 
 constexpr int CityScanRadius = 3;      // builders and unwatered squares around a city
 constexpr int SettlerCityRadius = 10;  // cities counted before a city builds a builder

@@ -69,7 +69,7 @@ void RunComputerUnits(GameWorld& world) {
             // A hunt that changed nothing would change nothing in every later pass either: the
             // unit, its square and the random generator are as they were.
             if (world.Units[u].Role == RoleHunter && !HuntNearby(world, u)) break;
-            if (world.Units[u].Role >= 6 && world.Units[u].Role <= 255) {
+            if (world.Units[u].Role > RoleHunter && world.Units[u].Role <= RoleBroken) {
                 RoleFromTasks(world, u);
                 world.UI().Message("Zjisten spatny stav jednotky $11a ");
             }

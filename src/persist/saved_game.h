@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "setup/map_limits.h"
+#include "world/map_limits.h"
 #include "world/text_file.h"
 #include "world/world.h"
 

@@ -96,7 +96,7 @@ void PressCombatNuclearAttack(GameWorld& world, CombatWindowState& window) {
         x = world.Units[defender].X;
         y = world.Units[defender].Y;
     }
-    world.UI().ShowInformation(4, "Atomova bomba aktivovana na pozici X:" + std::to_string(x) + " Y:" + std::to_string(y));
+    world.UI().ShowInformation(IllustrationBombArmed, "Atomova bomba aktivovana na pozici X:" + std::to_string(x) + " Y:" + std::to_string(y));
     ArmNuclearBomb(world, BombArming::Attacker);
     world.UI().SetMapTimer(true);
 }

@@ -1,6 +1,7 @@
 // The map screen's keys and the left click, acting on player 1's current unit.
 #include "play/map_commands.h"
 
+#include "editor/map_editor.h"
 #include "play/builder.h"
 #include "play/movement.h"
 #include "play/nuclear.h"
@@ -123,8 +124,7 @@ MapKeyResult ClickMapSquare(GameWorld& world, int x, int y) {
     world.SelectedX = x;
     world.SelectedY = y;
     if (world.MapEditorMode) {
-        world.Map[x][y].Terrain = world.EditorTerrain;
-        world.UI().RedrawMinimap(120, 120);
+        PaintSquare(world, x, y);
         return MapKeyResult::Done;
     }
     return MapKeyResult::OpenCityWindow;

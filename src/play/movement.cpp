@@ -89,7 +89,7 @@ void CheckCityCapture(GameWorld& world, int u) {
     NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
                      "Hráč : " + std::to_string(taker) + " dobyl město hráče : " + std::to_string(oldOwner) +
                          " na souřadnicích X: " + std::to_string(c.X) + " Y: " + std::to_string(c.Y),
-                     1);
+                     IllustrationCityTaken);
     c.Owner = taker;
     square.BuildingOwner = uint8_t(taker);
     for (int slot = 1; slot <= 13; ++slot) {
@@ -103,6 +103,10 @@ void CheckCityCapture(GameWorld& world, int u) {
 void CentreViewOn(GameWorld& world, int unit) {
     if (!IsUnit(world, unit)) return;
     PlaceView(world, world.Units[unit].X, world.Units[unit].Y, CentredView);
+}
+
+void CentreViewOnSquare(GameWorld& world, int x, int y) {
+    if (world.OnMap(x, y)) PlaceView(world, x, y, CentredView);
 }
 
 void SpendUnitMovementPoint(GameWorld& world, int unit) {

@@ -21,8 +21,10 @@ void SpendMovementPoint(GameWorld& world);
 // The same for any unit number (the builder orders pay with the builder that works).
 void SpendUnitMovementPoint(GameWorld& world, int unit);
 
-// The map keys' view origin for a unit at (x, y): (-(x + 2), 11 - y).
+// The view centred on the unit, as the map keys keep it.
 void CentreViewOn(GameWorld& world, int unit);
+// The view centred on map square (x, y), as a click on the minimap asks; nothing off the map.
+void CentreViewOnSquare(GameWorld& world, int x, int y);
 
 // The city record standing at (x, y): the last match among the cities, or 0.
 int CityAt(const GameWorld& world, int x, int y);

@@ -27,7 +27,7 @@ void DestroyCity(GameWorld& world, int city) {
     NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
                      "Město na pozici X:" + std::to_string(gone.X) + " Y:" + std::to_string(gone.Y) +
                          " bylo zničeno jadernou zbraní...",
-                     6);
+                     IllustrationCityDestroyed);
 }
 
 void BlastSquare(GameWorld& world, int x, int y) {
@@ -91,7 +91,7 @@ void DetonateBomb(GameWorld& world) {
     const int bx = world.Units[combat.BombUnit].X;
     const int by = world.Units[combat.BombUnit].Y;
     NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
-                     "Atomova bomba bouchla na pozici:" + std::to_string(bx) + "Y:" + std::to_string(by), 3);
+                     "Atomova bomba bouchla na pozici:" + std::to_string(bx) + "Y:" + std::to_string(by), IllustrationExplosion);
     for (int i = bx - BlastRadius; i <= bx + BlastRadius; ++i)
         for (int j = by - BlastRadius; j <= by + BlastRadius; ++j)
             if (world.OnMap(i, j)) BlastSquare(world, i, j);

@@ -140,7 +140,7 @@ std::vector<int32_t> SquareUnitList(const GameWorld& world) {
     std::vector<int32_t> list;
     for (int u = 1; u < int(world.Units.size()) && list.size() < 99; ++u) {
         const jednotka& unit = world.Units[u];
-        if (unit.X == world.SelectedX && unit.Y == world.SelectedY && unit.Owner == 1 && unit.Role <= 5)
+        if (unit.X == world.SelectedX && unit.Y == world.SelectedY && unit.Owner == 1 && unit.Role <= RoleHunter)
             list.push_back(u);
     }
     return list;

@@ -3,7 +3,6 @@
 
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
-#include "screen/window_hooks.h"
 
 namespace skyring::screen {
 
@@ -22,11 +21,5 @@ void OpenAboutWindow(MainWindow& mainWindow) {
     mainWindow.GetScreen().RunModal(window);
 }
 
-namespace {
-const WindowRegistration registration([](WindowHooks& hooks) {
-    hooks.MenuEntries["O programu"] = OpenAboutWindow;
-    hooks.MenuEntries["Menu/O programu"] = OpenAboutWindow;
-});
-}  // namespace
 
 }  // namespace skyring::screen

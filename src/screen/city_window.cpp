@@ -1,7 +1,7 @@
 // The square and city window. See square_window.h.
 //
 // Index: [SECTION] opening and rebuilding, [SECTION] the square, [SECTION] the city and its
-// work area, [SECTION] production, [SECTION] registration.
+// work area, [SECTION] production, [SECTION] opening from outside.
 #include "screen/city_window.h"
 
 #include <algorithm>
@@ -10,7 +10,6 @@
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "screen/production_menu.h"
-#include "screen/window_hooks.h"
 #include "session/perform_action.h"
 #include "session/play_session.h"
 #include "turn/production.h"
@@ -49,7 +48,7 @@ CityWindowState& CityWindow::State() {
 CityWindow::CityWindow(MainWindow& mainWindow) : ModalWindow("Povrch"), main_(mainWindow) {
     // The window's state is the one the recorded actions work on.
     SessionOf(main_.World()).CityWindowStore = &State();
-    PerformAction(main_.World(), Action(ActionKind::SquareOpen));
+    PerformAction(main_.World(), action::CityWindowOpen{});
     openWindow = this;
 }
 
@@ -133,10 +132,10 @@ void CityWindow::DrawSquareColumn(Screen& screen) {
 
     ImGui::Spacing();
     HeadingText("Stavitel");
-    if (screen.Button("Postavit mesto", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, Action(ActionKind::FoundCity)); });
+    if (screen.Button("Postavit mesto", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::FoundCity{}); });
     ImGui::SameLine();
-    if (screen.Button("Postavit pole", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, Action(ActionKind::BuildField)); });
-    if (screen.Button("Postavit cestu", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, Action(ActionKind::BuildRoad)); });
+    if (screen.Button("Postavit pole", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::BuildField{}); });
+    if (screen.Button("Postavit cestu", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::BuildRoad{}); });
 
     ImGui::Spacing();
     DrawUnits(screen);
@@ -153,7 +152,7 @@ void CityWindow::DrawUnits(Screen& screen) {
         ImGui::BeginGroup();
         if (PictureButton(screen, "Jednotka" + std::to_string(i), picture, ImVec2(88, 44)) && shown) {
             screen.Defer([this, &world, i] {
-                if (PerformAction(world, Action(ActionKind::ChooseUnit, {i})).CloseWindow) Close();
+                if (PerformAction(world, action::ChooseUnit{i}).CloseWindow) Close();
             });
         }
         std::string caption;
@@ -176,11 +175,11 @@ void CityWindow::DrawUnits(Screen& screen) {
         ImGui::Text("Jednotky %d-%d z %d", first, last, int(state.UnitCount));
     }
     if (screen.Button("Predchozi", ImVec2(100, 0))) {
-        PerformAction(world, Action(ActionKind::UnitsPrevious));
+        PerformAction(world, action::UnitsPrevious{});
     }
     ImGui::SameLine();
     if (screen.Button("Dalsi", ImVec2(100, 0))) {
-        PerformAction(world, Action(ActionKind::UnitsNext));
+        PerformAction(world, action::UnitsNext{});
     }
 }
 
@@ -203,7 +202,7 @@ void CityWindow::DrawCityColumn(Screen& screen, int city) {
         ImGui::BeginGroup();
         const bool picked = state.PickedWorker == 13 + g;
         if (PictureButton(screen, "Specialista" + std::to_string(g), main_.Assets().Specialists.Get(g), ImVec2(56, 56))) {
-            PerformAction(world, Action(ActionKind::SpecialistGroup, {g}));
+            PerformAction(world, action::SpecialistGroup{g});
             Rebuild();
         }
         if (picked) {
@@ -305,7 +304,7 @@ void CityWindow::DrawWorkArea(Screen& screen, int city) {
             const mesto& c = world.Cities[city];
             clickedX_ = c.X + CitySlotOffsets[slot].dx;
             clickedY_ = c.Y + CitySlotOffsets[slot].dy;
-            if (PerformAction(world, Action(ActionKind::WorkArea, {slot})).Rebuilt) Rebuild();
+            if (PerformAction(world, action::WorkArea{slot}).Rebuilt) Rebuild();
         }
     }
 }
@@ -335,7 +334,7 @@ void CityWindow::DrawProductionColumn(Screen& screen, int city) {
         DrawProgressPicture(screen, city);
         if (screen.Button("Upravit vyrobu", ImVec2(130, 0))) Later(screen, [this] { ShowProductionMenu(main_); });
         ImGui::SameLine();
-        if (screen.Button("Urychlit", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, Action(ActionKind::BuyProduction)); });
+        if (screen.Button("Urychlit", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::BuyProduction{}); });
 
         const mesto& c = world.Cities[city];
         if (c.Size > 0 && c.Owner > 0) {
@@ -395,25 +394,20 @@ void CityWindow::DrawQuickBuilding(Screen& screen, int city) {
     if (quickBuildEntry_ != 0 && screen.Button("Postavit", ImVec2(130, 0))) {
         const int entry = quickBuildEntry_;
         GameWorld& world = main_.World();
-        Later(screen, [&world, entry] { PerformAction(world, Action(ActionKind::QuickBuild, {entry})); });
+        Later(screen, [&world, entry] { PerformAction(world, action::QuickBuild{entry}); });
     }
 }
 
-// ---- [SECTION] registration ------------------------------------------------------------------
+// ---- [SECTION] opening from outside ----------------------------------------------------------
 
 void OpenCityWindowOnScreen(MainWindow& mainWindow) {
     CityWindow window(mainWindow);
     mainWindow.GetScreen().RunModal(window);
-    PerformAction(mainWindow.World(), Action(ActionKind::SquareClose));
+    PerformAction(mainWindow.World(), action::CityWindowClose{});
 }
 
-namespace {
-const WindowRegistration registration([](WindowHooks& hooks) {
-    hooks.OpenCityWindow = OpenCityWindowOnScreen;
-    hooks.RefreshCityWindow = [](MainWindow&) {
-        if (openWindow) openWindow->Rebuild();
-    };
-});
-}  // namespace
+void RefreshOpenCityWindow() {
+    if (openWindow) openWindow->Rebuild();
+}
 
 }  // namespace skyring::screen

@@ -56,5 +56,7 @@ private:
 };
 
 void OpenCityWindowOnScreen(MainWindow& mainWindow);
+// The engine's RefreshCityWindow: an open city window shows the world as it is now.
+void RefreshOpenCityWindow();
 
 }  // namespace skyring::screen

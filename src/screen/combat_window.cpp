@@ -3,7 +3,6 @@
 
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
-#include "screen/window_hooks.h"
 
 namespace skyring::screen {
 
@@ -202,8 +201,5 @@ void OpenCombatOnScreen(MainWindow& mainWindow) {
     mainWindow.RenderMapNow();
 }
 
-namespace {
-const WindowRegistration registration([](WindowHooks& hooks) { hooks.OpenCombatWindow = OpenCombatOnScreen; });
-}  // namespace
 
 }  // namespace skyring::screen

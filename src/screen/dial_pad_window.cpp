@@ -5,7 +5,6 @@
 
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
-#include "screen/window_hooks.h"
 
 namespace skyring::screen {
 
@@ -28,8 +27,5 @@ void OpenDialPad(MainWindow& mainWindow) {
     mainWindow.GetScreen().RunModal(window);
 }
 
-namespace {
-const WindowRegistration registration([](WindowHooks& hooks) { hooks.MenuEntries["Skyring"] = OpenDialPad; });
-}  // namespace
 
 }  // namespace skyring::screen

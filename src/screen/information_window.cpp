@@ -4,7 +4,6 @@
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "screen/research_choice_window.h"
-#include "screen/window_hooks.h"
 
 namespace skyring::screen {
 
@@ -26,7 +25,7 @@ void InformationWindow::Draw(Screen& screen) {
     if (screen.Button("OK", ImVec2(90, 0)) || keyClose) Close();
     // Why: the announcement of a new level asks the player to look at research; the way there
     // is offered at once rather than leaving them to find the menu.
-    if (picture_ == ResearchIllustration && main_.World().InProgress()) {
+    if (picture_ == IllustrationNewResearch && main_.World().InProgress()) {
         ImGui::SameLine();
         if (screen.Button("Změnit cíl výzkumu")) {
             wantsResearch_ = true;
@@ -41,8 +40,5 @@ void ShowInformationWindow(MainWindow& mainWindow, int picture, const std::strin
     if (window.WantsResearch()) OpenResearchChoice(mainWindow);
 }
 
-namespace {
-const WindowRegistration registration([](WindowHooks& hooks) { hooks.ShowInformation = ShowInformationWindow; });
-}  // namespace
 
 }  // namespace skyring::screen

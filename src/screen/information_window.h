@@ -10,9 +10,6 @@ namespace skyring::screen {
 
 class MainWindow;
 
-// Illustration 2 announces a new research level.
-constexpr int ResearchIllustration = 2;
-
 class InformationWindow : public ModalWindow {
 public:
     InformationWindow(MainWindow& mainWindow, int picture, std::string text);

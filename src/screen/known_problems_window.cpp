@@ -3,7 +3,6 @@
 
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
-#include "screen/window_hooks.h"
 
 namespace skyring::screen {
 
@@ -31,8 +30,5 @@ void OpenKnownProblemsWindow(MainWindow& mainWindow) {
     mainWindow.GetScreen().RunModal(window);
 }
 
-namespace {
-const WindowRegistration registration([](WindowHooks& hooks) { hooks.MenuEntries["Menu/Chyby v programu"] = OpenKnownProblemsWindow; });
-}  // namespace
 
 }  // namespace skyring::screen

@@ -14,7 +14,6 @@
 #include "screen/new_map_window.h"
 #include "screen/progress_window.h"
 #include "screen/settings_window.h"
-#include "screen/window_hooks.h"
 #include "session/autosave.h"
 #include "session/perform_action.h"
 #include "session/play_session.h"
@@ -143,12 +142,12 @@ bool MainWindow::SaveGameTo(const std::string& path) {
 void MainWindow::EndTurns(int months) {
     if (!world_.InProgress() || world_.MapEditorMode) return;
     if (months <= 1) {
-        PerformAction(world_, Action(ActionKind::EndTurns, {1}));
+        PerformAction(world_, action::EndTurns{1});
     } else {
         // Month by month with the map drawn between them, so that the years can be watched.
         ProgressWindow progress(months);
         screen_.PushModal(progress);
-        PerformAction(world_, Action(ActionKind::EndTurns, {months}), [&](int done) {
+        PerformAction(world_, action::EndTurns{months}, [&](int done) {
             progress.SetDone(done, world_.MonthCounter);
             RenderMapNow();
             screen_.RunFrame();
@@ -238,14 +237,16 @@ void MainWindow::WakeMapTimer() {
 
 void MainWindow::RenderMapNow() {
     if (titleShown_) return;
+    // A drag moves the view by whole squares: the game's view origin, changed as the player's
+    // action, so that a bug report puts the view where the player left it.
+    int32_t originX = world_.ViewOriginX, originY = world_.ViewOriginY;
+    if (mapView_.TakeWholeCells(originX, originY)) PerformAction(world_, action::View{originX, originY});
     mapView_.RenderMap(world_, assets_, titleShown_);
-    if (Hooks().AfterMapCells) {
-        Hooks().AfterMapCells(*this);
-    } else if (world_.Combat.ExplosionActive) {
+    if (world_.Combat.ExplosionActive) {
         // The explosion frame over the map, then the step that advances it (and at the end
         // sets the bomb off).
         assets_.Explosion.Draw(world_.Combat.ExplosionFrame, mapView_.Surface(), 100, -100);
-        PerformAction(world_, Action(ActionKind::ExplosionFrame));
+        PerformAction(world_, action::ExplosionFrame{});
     }
     mapTextureDirty_ = true;
     mapDrawnOnce_ = true;

@@ -4,52 +4,17 @@
 #include <string>
 
 #include "play/map_commands.h"
+#include "screen/about_window.h"
+#include "screen/city_window.h"
 #include "screen/main_window.h"
-#include "screen/message_box.h"
 #include "screen/message_log_window.h"
-#include "screen/window_hooks.h"
 #include "session/perform_action.h"
 
 namespace skyring::screen {
 
-namespace {
-
-// The city window's stand-in: what the square is, in one message.
-std::string DescribeSquare(const GameWorld& world, int x, int y) {
-    const udaje& square = world.Map[x][y];
-    std::string text = "Souřadnice X: " + std::to_string(x) + " Y: " + std::to_string(y) + "\n";
-    if (square.Visibility == 0) return text + "Neprozkoumané území.";
-    const auto& terrains = world.Rules.TerrainTypes;
-    text += "Povrch: " + (square.Terrain < terrains.size() ? terrains[square.Terrain].Name : std::to_string(square.Terrain)) + "\n";
-    auto playerName = [&](int p) {
-        return p > 0 && p < int(world.Players.size()) ? world.Players[p].Name + " (" + std::to_string(p) + ")" : std::string("nikdo");
-    };
-    text += "Majitel území: " + playerName(square.SurfaceOwner) + "\n";
-    if (square.Building != 0) {
-        const auto& names = world.Rules.BuildingNames;
-        std::string name = square.Building < names.size() ? names[square.Building] : "zvláštní objekt";
-        if (square.Building == BuildingSkyringGate) name = "Brána Skyringu";
-        text += "Stavba: " + name;
-        if (square.Building == BuildingCity) text += " hráče " + playerName(square.BuildingOwner);
-        text += "\n";
-    }
-    int units = 0;
-    for (uint32_t u : square.UnitsHere)
-        if (u != 0 && u < world.Units.size() && world.Units[u].IsLive() && world.Units[u].X == x && world.Units[u].Y == y)
-            ++units;
-    if (square.Visibility >= 253) text += "Jednotek na čtverci: " + std::to_string(units);
-    return text;
-}
-
-}  // namespace
-
 void MainWindow::OpenCityWindow() {
     if (!world_.OnMap(world_.SelectedX, world_.SelectedY)) return;
-    if (Hooks().OpenCityWindow) {
-        Hooks().OpenCityWindow(*this);
-    } else {
-        ShowMessage(screen_, MessageKind::Information, DescribeSquare(world_, world_.SelectedX, world_.SelectedY));
-    }
+    OpenCityWindowOnScreen(*this);
     WakeMapTimer();
     RenderMapNow();
 }
@@ -61,7 +26,7 @@ void MainWindow::TypeMapKey(char key) {
         OpenMessageLog(*this);
         return;
     }
-    if (PerformAction(world_, Action(ActionKind::Key, {key})).MapResult == MapKeyResult::OpenCityWindow) OpenCityWindow();
+    if (PerformAction(world_, action::Key{uint8_t(key)}).MapResult == MapKeyResult::OpenCityWindow) OpenCityWindow();
     RenderMapNow();
 }
 
@@ -69,7 +34,7 @@ void MainWindow::ClickMap(int surfaceX, int surfaceY) {
     WakeMapTimer();
     int x = 0, y = 0;
     if (!mapView_.HitTest(surfaceX, surfaceY, x, y)) return;
-    if (PerformAction(world_, Action(ActionKind::Click, {x, y})).MapResult == MapKeyResult::OpenCityWindow) OpenCityWindow();
+    if (PerformAction(world_, action::Click{x, y}).MapResult == MapKeyResult::OpenCityWindow) OpenCityWindow();
     RenderMapNow();
 }
 
@@ -77,7 +42,7 @@ void MainWindow::ClickMinimap(int px, int py) {
     WakeMapTimer();
     int x = 0, y = 0;
     if (!Minimap::SquareAt(world_, px, py, x, y)) return;
-    Minimap::CentreOn(world_, x, y);
+    PerformAction(world_, action::CentreView{x, y});
     RenderMapNow();
 }
 
@@ -91,11 +56,7 @@ void MainWindow::OnEvent(Screen& screen, const SDL_Event& event) {
             case TitleEntry::Exit: screen.Defer([this] { Exit(); }); break;
             case TitleEntry::MapEditor: screen.Defer([this] { NewGame(true); }); break;
             case TitleEntry::About:
-                screen.Defer([this] {
-                    auto it = Hooks().MenuEntries.find("O programu");
-                    if (it != Hooks().MenuEntries.end()) it->second(*this);
-                    else ShowMessage(screen_, MessageKind::Information, "SKYRING DOMINION\n Rok výroby : 2008\n Verze : 1.00 ");
-                });
+                screen.Defer([this] { OpenAboutWindow(*this); });
                 break;
             case TitleEntry::None: break;
         }

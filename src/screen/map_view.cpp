@@ -36,13 +36,8 @@ void MapView::DragTo(int x, int y) {
     scrollY_ = y - anchorY_;
 }
 
-void MapView::RenderMap(GameWorld& world, const GameAssets& assets, bool titleShown) {
-    if (!surface_) return;
-    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
-
-    // Whole cells of scroll move the view origin; what is left is the sub-cell offset.
-    int32_t& vx = world.ViewOriginX;
-    int32_t& vy = world.ViewOriginY;
+bool MapView::TakeWholeCells(int32_t& vx, int32_t& vy) {
+    const int32_t startX = vx, startY = vy;
     while (!(remainX_ <= scrollX_ && scrollX_ < remainX_ + 128 && remainY_ <= scrollY_ && scrollY_ < remainY_ + 64)) {
         if (scrollX_ >= remainX_ + 128) {
             ++vx, ++vy, remainX_ += 128;
@@ -57,6 +52,13 @@ void MapView::RenderMap(GameWorld& world, const GameAssets& assets, bool titleSh
     }
     dx_ = scrollX_ - remainX_;
     dy_ = scrollY_ - remainY_;
+    return vx != startX || vy != startY;
+}
+
+void MapView::RenderMap(const GameWorld& world, const GameAssets& assets, bool titleShown) {
+    if (!surface_) return;
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    const int32_t vx = world.ViewOriginX, vy = world.ViewOriginY;
 
     drawnCells_ = 0;
     for (int r = 0; r < CellRows; ++r) {
@@ -78,7 +80,7 @@ void MapView::RenderMap(GameWorld& world, const GameAssets& assets, bool titleSh
     }
 }
 
-void MapView::DrawCell(GameWorld& world, const GameAssets& assets, const udaje& square, int mapX, int mapY, int left,
+void MapView::DrawCell(const GameWorld& world, const GameAssets& assets, const udaje& square, int mapX, int mapY, int left,
                        int top, bool titleShown) {
     auto flagOf = [&](int player) -> int {
         return player >= 0 && player < int(world.Players.size()) ? world.Players[player].Flag : -1;

@@ -37,9 +37,12 @@ public:
     int Height() const { return height_; }
     SDL_Surface* Surface() const { return surface_; }
 
-    // RenderMap: clears the surface, turns the pixel scroll into view-origin steps and draws
-    // every cell on the map. `titleShown` leaves the units out, as the title screen wants.
-    void RenderMap(GameWorld& world, const GameAssets& assets, bool titleShown = false);
+    // Turns whole cells of the pixel scroll into steps of the view origin (vx, vy); what is left
+    // is the sub-cell offset of the next RenderMap. Returns whether the origin moved.
+    bool TakeWholeCells(int32_t& vx, int32_t& vy);
+    // Clears the surface and draws every cell on the map at the world's view origin.
+    // `titleShown` leaves the units out, as the title screen wants.
+    void RenderMap(const GameWorld& world, const GameAssets& assets, bool titleShown = false);
 
     // ---- Dragging with the right button (positions relative to the map surface) ----------
     void BeginDrag(int x, int y);
@@ -63,7 +66,7 @@ public:
     void SquarePosition(const GameWorld& world, int x, int y, int& left, int& top) const;
 
 private:
-    void DrawCell(GameWorld& world, const GameAssets& assets, const udaje& square, int mapX, int mapY, int left,
+    void DrawCell(const GameWorld& world, const GameAssets& assets, const udaje& square, int mapX, int mapY, int left,
                   int top, bool titleShown);
 
     SDL_Surface* surface_ = nullptr;

@@ -1,30 +1,19 @@
 // The main window's menu bar. Which entries show depends on the game (title screen: none; a
-// game: the game menus; the map editor: "Povrch" and "Vymazani"), on switch 24 (the debug
-// entries) and on which windows have registered themselves (window_hooks.h).
+// game: the game menus; the map editor: "Povrch" and "Vymazani") and on the debug switch.
 #include <functional>
 
+#include "editor/map_editor.h"
+#include "screen/about_window.h"
+#include "screen/dial_pad_window.h"
+#include "screen/known_problems_window.h"
 #include "screen/main_window.h"
-#include "screen/map_editor.h"
-#include "screen/message_box.h"
-#include "screen/window_hooks.h"
+#include "screen/message_log_window.h"
+#include "screen/overview_window.h"
+#include "screen/pollution_map_window.h"
+#include "screen/research_window.h"
+#include "session/perform_action.h"
 
 namespace skyring::screen {
-
-namespace {
-
-// A registered window's entry; nothing when no window has registered it.
-void HookedItem(MainWindow& mainWindow, const char* label, const std::string& place, bool visible = true) {
-    auto it = Hooks().MenuEntries.find(place);
-    if (!visible || it == Hooks().MenuEntries.end()) return;
-    if (mainWindow.GetScreen().MenuItem(label)) {
-        auto open = it->second;
-        mainWindow.GetScreen().Defer([&mainWindow, open] { open(mainWindow); });
-    }
-}
-
-bool Hooked(const std::string& place) { return Hooks().MenuEntries.count(place) > 0; }
-
-}  // namespace
 
 void MainWindow::DrawMenuBar() {
     if (!ImGui::BeginMainMenuBar()) return;
@@ -37,9 +26,9 @@ void MainWindow::DrawMenuBar() {
         if (screen_.MenuItem("Save game")) later([this] { SaveGameDialog(); });
         if (screen_.MenuItem("Load game")) later([this] { LoadGameDialog(); });
         if (screen_.MenuItem("Nastavení##menu")) later([this] { OpenSettings(); });
-        HookedItem(*this, "Chyby v programu", "Menu/Chyby v programu");
-        HookedItem(*this, "Hlášení o chybě", "Menu/Hlášení o chybě", !titleShown_);
-        HookedItem(*this, "O programu##menu", "Menu/O programu");
+        if (screen_.MenuItem("Chyby v programu")) later([this] { OpenKnownProblemsWindow(*this); });
+        if (!titleShown_ && screen_.MenuItem("Hlášení o chybě")) later([this] { WriteBugReportFromMenu(*this); });
+        if (screen_.MenuItem("O programu##menu")) later([this] { OpenAboutWindow(*this); });
         ImGui::Separator();
         if (screen_.MenuItem("Exit")) later([this] { Exit(); });
         ImGui::EndMenu();
@@ -48,37 +37,40 @@ void MainWindow::DrawMenuBar() {
         if (screen_.MenuItem("Konec kola")) later([this] { EndTurns(1); });
         if (debug && screen_.MenuItem("10 rok")) later([this] { EndTurns(120); });
         if (debug && screen_.MenuItem("1 Rok")) later([this] { EndTurns(12); });
-        HookedItem(*this, "Výzkum", "Výzkum");
-        HookedItem(*this, "Zprávy", "Zprávy");
-        if (Hooked("Přehled/Znečištění") || (debug && Hooked("Přehled/Ostatni"))) {
-            if (screen_.BeginMenu("Přehled")) {
-                HookedItem(*this, "Znečištění", "Přehled/Znečištění");
-                HookedItem(*this, "Ostatni", "Přehled/Ostatni", debug);
-                ImGui::EndMenu();
-            }
+        if (screen_.MenuItem("Výzkum")) later([this] { OpenResearchWindow(*this); });
+        if (screen_.MenuItem("Zprávy")) later([this] { OpenMessageLog(*this); });
+        if (screen_.BeginMenu("Přehled")) {
+            if (screen_.MenuItem("Znečištění")) later([this] { OpenPollutionMap(*this); });
+            // The overview of all nations shows what a player should not know: a debugging aid.
+            if (debug && screen_.MenuItem("Ostatni")) later([this] { OpenOverviewWindow(*this); });
+            ImGui::EndMenu();
         }
-        HookedItem(*this, "Skyring", "Skyring", debug);
+        if (debug && screen_.MenuItem("Skyring")) later([this] { OpenDialPad(*this); });
     }
     if (editorMenus_) {
         if (screen_.BeginMenu("Povrch")) {
-            for (const auto& entry : EditorTerrainMenu) {
-                bool chosen = world_.EditorTerrain == entry.Terrain;
+            for (const EditorMenuEntry& entry : EditorTerrainMenu) {
+                const bool chosen = world_.EditorTerrain == entry.Terrain;
                 if (ImGui::MenuItem(entry.Caption, nullptr, chosen)) {
-                    uint8_t terrain = entry.Terrain;
-                    later([this, terrain] { ChooseEditorTerrain(world_, terrain); });
+                    const uint8_t terrain = entry.Terrain;
+                    later([this, terrain] { PerformAction(world_, action::EditorTerrain{terrain}); });
                 }
                 screen_.RememberItem(entry.Caption);
             }
             ImGui::EndMenu();
         }
         if (screen_.BeginMenu("Vymazani")) {
-            if (screen_.MenuItem("Nastavit celý povrch na planinu")) later([this] { ResetWholeSurface(world_, TerrainPlain); });
-            if (screen_.MenuItem("Nastavit na celý povrch na moře")) later([this] { ResetWholeSurface(world_, TerrainSea); });
+            for (const EditorMenuEntry& entry : EditorResetMenu) {
+                if (screen_.MenuItem(entry.Caption)) {
+                    const uint8_t terrain = entry.Terrain;
+                    later([this, terrain] { PerformAction(world_, action::EditorReset{terrain}); });
+                }
+            }
             ImGui::EndMenu();
         }
     }
     if (screen_.MenuItem("Nastavení")) later([this] { OpenSettings(); });
-    HookedItem(*this, "O programu", "O programu");
+    if (screen_.MenuItem("O programu")) later([this] { OpenAboutWindow(*this); });
     ImGui::EndMainMenuBar();
 }
 

@@ -8,7 +8,6 @@
 #include "screen/main_window.h"
 #include "screen/message_box.h"
 #include "screen/picture_widgets.h"
-#include "screen/window_hooks.h"
 #include "session/replay.h"
 #include "world/text_file.h"
 
@@ -102,11 +101,5 @@ void WriteBugReportFromMenu(MainWindow& mainWindow) {
                     "\nPřehrajete ho příkazem: skyring-cli replay SLOŽKA --out SOUBOR");
 }
 
-namespace {
-const WindowRegistration registration([](WindowHooks& hooks) {
-    hooks.MenuEntries["Zprávy"] = OpenMessageLog;
-    hooks.MenuEntries["Menu/Hlášení o chybě"] = WriteBugReportFromMenu;
-});
-}  // namespace
 
 }  // namespace skyring::screen

@@ -138,8 +138,4 @@ bool Minimap::SquareAt(const GameWorld& world, int px, int py, int& mapX, int& m
     return true;
 }
 
-void Minimap::CentreOn(GameWorld& world, int mapX, int mapY) {
-    PlaceView(world, mapX, mapY, CentredView);
-}
-
 }  // namespace skyring::screen

@@ -30,8 +30,6 @@ public:
 
     // The map square a click at pixel (px, py) of the picture stands for; false outside.
     static bool SquareAt(const GameWorld& world, int px, int py, int& mapX, int& mapY);
-    // Centres the view on that square.
-    static void CentreOn(GameWorld& world, int mapX, int mapY);
 
 private:
     void DrawCities(const GameWorld& world, const GameAssets& assets, int sx, int sy, int zoom);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "screen/main_window.h"
-#include "screen/window_hooks.h"
 
 namespace skyring::screen {
 
@@ -90,8 +89,5 @@ void OpenOverviewWindow(MainWindow& mainWindow) {
     mainWindow.GetScreen().RunModal(window);
 }
 
-namespace {
-const WindowRegistration registration([](WindowHooks& hooks) { hooks.MenuEntries["Přehled/Ostatni"] = OpenOverviewWindow; });
-}  // namespace
 
 }  // namespace skyring::screen

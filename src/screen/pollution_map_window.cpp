@@ -2,7 +2,6 @@
 #include "screen/pollution_map_window.h"
 
 #include "screen/main_window.h"
-#include "screen/window_hooks.h"
 
 namespace skyring::screen {
 
@@ -38,8 +37,5 @@ void OpenPollutionMap(MainWindow& mainWindow) {
     mainWindow.GetScreen().RunModal(window);
 }
 
-namespace {
-const WindowRegistration registration([](WindowHooks& hooks) { hooks.MenuEntries["Přehled/Znečištění"] = OpenPollutionMap; });
-}  // namespace
 
 }  // namespace skyring::screen

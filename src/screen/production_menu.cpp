@@ -34,7 +34,7 @@ std::vector<std::string> QueueLines(const GameWorld& world, int city) {
 ProductionMenu::ProductionMenu(MainWindow& mainWindow)
     : ModalWindow("Nabídka možné výroby v tomto městě"), main_(mainWindow) {
     // The menu the recorded actions work on is the session's; the window shows a copy of it.
-    PerformAction(mainWindow.World(), Action(ActionKind::ProductionOpen));
+    PerformAction(mainWindow.World(), action::ProductionOpen{});
     menu_ = SessionOf(mainWindow.World()).Menu;
 }
 
@@ -82,17 +82,18 @@ void ProductionMenu::Draw(Screen& screen) {
 
     ImGui::Spacing();
     // The buttons call the engine after the frame: they may show messages and questions.
-    auto press = [this](ActionKind kind) {
-        PerformAction(main_.World(), Action(kind, {menu_.SelectedLine}));
+    auto press = [this](auto button) {
+        button.Line = menu_.SelectedLine;
+        PerformAction(main_.World(), button);
         menu_ = SessionOf(main_.World()).Menu;
     };
     if (!menu_.ShowCancel) {
-        if (screen.Button("Začít stavět", ImVec2(150, 0))) screen.Defer([press] { press(ActionKind::ProductionStart); });
+        if (screen.Button("Začít stavět", ImVec2(150, 0))) screen.Defer([press] { press(action::ProductionStart{}); });
     } else {
-        if (screen.Button("Stornuj vyrobu", ImVec2(150, 0))) screen.Defer([press] { press(ActionKind::ProductionCancel); });
+        if (screen.Button("Stornuj vyrobu", ImVec2(150, 0))) screen.Defer([press] { press(action::ProductionCancel{}); });
     }
     ImGui::SameLine();
-    if (screen.Button("Přidat do fronty", ImVec2(150, 0))) screen.Defer([press] { press(ActionKind::ProductionQueue); });
+    if (screen.Button("Přidat do fronty", ImVec2(150, 0))) screen.Defer([press] { press(action::ProductionQueue{}); });
     ImGui::SameLine();
     if (screen.Button("Zavřít okno", ImVec2(150, 0))) Close();
 }
@@ -100,7 +101,7 @@ void ProductionMenu::Draw(Screen& screen) {
 void ShowProductionMenu(MainWindow& mainWindow) {
     ProductionMenu window(mainWindow);
     mainWindow.GetScreen().RunModal(window);
-    PerformAction(mainWindow.World(), Action(ActionKind::ProductionClose));
+    PerformAction(mainWindow.World(), action::ProductionClose{});
 }
 
 }  // namespace skyring::screen

@@ -54,7 +54,7 @@ void OpenResearchChoice(MainWindow& mainWindow) {
     ResearchChoiceWindow window(mainWindow);
     mainWindow.GetScreen().RunModal(window);
     // After the window has gone, so that the message about a missing target stands alone.
-    if (window.Confirmed()) PerformAction(mainWindow.World(), Action(ActionKind::Research, {window.SelectedField()}));
+    if (window.Confirmed()) PerformAction(mainWindow.World(), action::Research{window.SelectedField()});
 }
 
 }  // namespace skyring::screen

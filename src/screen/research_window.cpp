@@ -6,7 +6,6 @@
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "screen/research_choice_window.h"
-#include "screen/window_hooks.h"
 
 namespace skyring::screen {
 
@@ -61,8 +60,5 @@ void OpenResearchWindow(MainWindow& mainWindow) {
     mainWindow.GetScreen().RunModal(window);
 }
 
-namespace {
-const WindowRegistration registration([](WindowHooks& hooks) { hooks.MenuEntries["Výzkum"] = OpenResearchWindow; });
-}  // namespace
 
 }  // namespace skyring::screen

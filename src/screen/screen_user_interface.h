@@ -1,6 +1,6 @@
 // The engine's user interface port on the screen: message boxes and questions as modal windows
-// (the engine's call returns when the player has closed them), the information and combat
-// windows through the window hooks, and the map timer and minimap of the main window.
+// (the engine's call returns when the player has closed them), the information, combat and city
+// windows, and the map timer and minimap of the main window.
 #pragma once
 
 #include <functional>

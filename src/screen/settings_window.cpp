@@ -7,6 +7,7 @@
 
 #include "screen/main_window.h"
 #include "screen/message_box.h"
+#include "session/perform_action.h"
 
 namespace skyring::screen {
 
@@ -79,9 +80,11 @@ void SettingsWindow::SetSecondText(const std::string& text) {
 void SettingsWindow::DrawCheckBox(Screen& screen, int n, bool indent) {
     if (indent) ImGui::Indent(24);
     std::string label = std::string(Captions[n]) + "##cb" + std::to_string(n);
-    if (ImGui::Checkbox(label.c_str(), &checked_[n])) {
+    if (ImGui::Checkbox(label.c_str(), &checked_[n]) && n == SwitchMusic) {
         // Music reacts at once, without closing the window.
-        if (n == SwitchMusic) main_.World().Options.Switches[SwitchMusic] = checked_[n] ? 1 : 0;
+        action::ChangeSettings music{main_.World().Options};
+        music.Options.Switches[SwitchMusic] = checked_[n] ? 1 : 0;
+        screen.Defer([this, music] { PerformAction(main_.World(), music); });
     }
     screen.RememberItem("Switch" + std::to_string(n));
     if (indent) ImGui::Unindent(24);
@@ -140,22 +143,26 @@ void SettingsWindow::Draw(Screen& screen) {
 void SettingsWindow::OnCloseBox(Screen& screen) {
     // Closing: the switches first, then the numbers; a bad number keeps the window open
     // with the switches already stored, as the window always did.
-    Settings& s = main_.World().Options;
+    GameWorld& world = main_.World();
+    action::ChangeSettings stored{world.Options};
+    Settings& s = stored.Options;
     for (int n = 1; n <= LastWindowSwitch; ++n) s.Switches[n] = checked_[n] ? 1 : 0;
     uint16_t timer = 0, second = 0;
-    if (!ParseNumber(timer_, timer)) {
-        main_.World().UI().Error("'" + std::string(timer_) +
-                                 "' is not a valid integer value (Časovač mapy: celé číslo 0 až 65535)");
+    std::string problem;
+    if (!ParseNumber(timer_, timer))
+        problem = "'" + std::string(timer_) + "' is not a valid integer value (Časovač mapy: celé číslo 0 až 65535)";
+    else if (!ParseNumber(second_, second))
+        problem = "'" + std::string(second_) + "' is not a valid integer value (XXXXX: celé číslo 0 až 65535)";
+    if (problem.empty()) {
+        s.Numbers[NumberMapTimerInterval] = timer;
+        s.Numbers[NumberSecond] = second < 2 ? 2 : second;
+        if (resolution_ == 1 || resolution_ == 2) s.Numbers[NumberMapViewSize] = uint16_t(resolution_);
+    }
+    if (s.Switches != world.Options.Switches || s.Numbers != world.Options.Numbers) PerformAction(world, stored);
+    if (!problem.empty()) {
+        world.UI().Error(problem);
         return;
     }
-    if (!ParseNumber(second_, second)) {
-        main_.World().UI().Error("'" + std::string(second_) +
-                                 "' is not a valid integer value (XXXXX: celé číslo 0 až 65535)");
-        return;
-    }
-    s.Numbers[NumberMapTimerInterval] = timer;
-    s.Numbers[NumberSecond] = second < 2 ? 2 : second;
-    if (resolution_ == 1 || resolution_ == 2) s.Numbers[NumberMapViewSize] = uint16_t(resolution_);
     Close();
 }
 

@@ -1,4 +1,4 @@
-// The player's actions run as engine operations, exactly as the windows run them (the square
+// The player's actions run as engine operations, exactly as the windows run them (the city
 // window lists its units afresh after each change, so the replay does too). See
 // perform_action.h.
 #include "session/perform_action.h"
@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "ai/end_month.h"
+#include "editor/map_editor.h"
 #include "play/builder.h"
+#include "play/movement.h"
 #include "play/nuclear.h"
 #include "play/square_window.h"
 #include "session/autosave.h"
@@ -19,106 +21,105 @@ namespace skyring {
 
 namespace {
 
-// The most months one action may end: "10 rok" is the longest the menus offer.
-constexpr int64_t MostMonths = 1200;
+// Why a bound at all: a damaged actions.txt must not keep a replay busy for days. Ten times the
+// 120 months of "10 rok", the longest run the menus offer, leaves room for any game.
+constexpr int32_t MostMonths = 1200;
 
-int64_t Arg(const PlayerAction& action, size_t i) { return i < action.Args.size() ? action.Args[i] : 0; }
+// One action's run: the world, the session's window state, what the caller must do afterwards.
+struct Run {
+    GameWorld& world;
+    PlaySession& s;
+    const AfterMonthHook& afterMonth;
+    ActionResult result;
 
-bool RefreshSquareUnits(GameWorld& world, PlaySession& s) {
-    if (s.CityWindowOpen) ShowSquareUnits(world, s.CityWindow());
-    return s.CityWindowOpen;
-}
-
-void EndTurns(GameWorld& world, int64_t months, const AfterMonthHook& afterMonth) {
-    if (!world.InProgress() || world.MapEditorMode) return;
-    months = std::clamp<int64_t>(months, 1, MostMonths);
-    if (months == 1) {
-        EndMonth(world);
-        return;
+    bool RefreshCityUnits() {
+        if (s.CityWindowOpen) ShowSquareUnits(world, s.CityWindow());
+        return s.CityWindowOpen;
     }
-    for (int64_t i = 0; i < months; ++i) {
-        EndMonth(world);
-        if (afterMonth) {
-            if (!afterMonth(int(i + 1))) return;
-        } else {
-            PlayRecordedFrames(world);
+
+    void operator()(const action::Key& a) { result.MapResult = HandleMapKey(world, char(a.Code)); }
+    void operator()(const action::Click& a) { result.MapResult = ClickMapSquare(world, a.X, a.Y); }
+    void operator()(const action::View& a) {
+        world.ViewOriginX = a.OriginX;
+        world.ViewOriginY = a.OriginY;
+    }
+    void operator()(const action::CentreView& a) { CentreViewOnSquare(world, a.X, a.Y); }
+    void operator()(const action::ChangeSettings& a) { world.Options = a.Options; }
+    void operator()(const action::EndTurns& a) {
+        if (!world.InProgress() || world.MapEditorMode) return;
+        const int32_t months = std::clamp<int32_t>(a.Months, 1, MostMonths);
+        if (months == 1) {
+            EndMonth(world);
+            return;
+        }
+        for (int32_t i = 0; i < months; ++i) {
+            EndMonth(world);
+            if (afterMonth) {
+                if (!afterMonth(int(i + 1))) return;
+            } else {
+                PlayRecordedFrames(world);
+            }
         }
     }
-}
-
-ActionResult Run(GameWorld& world, PlaySession& s, const PlayerAction& action, const AfterMonthHook& afterMonth) {
-    ActionResult result;
-    switch (action.Kind) {
-        case ActionKind::Key: result.MapResult = HandleMapKey(world, char(Arg(action, 0))); break;
-        case ActionKind::Click: result.MapResult = ClickMapSquare(world, int(Arg(action, 0)), int(Arg(action, 1))); break;
-        case ActionKind::View:
-            world.ViewOriginX = int32_t(Arg(action, 0));
-            world.ViewOriginY = int32_t(Arg(action, 1));
-            break;
-        case ActionKind::Settings:
-            for (int n = 1; n <= 30; ++n) world.Options.Switches[n] = uint8_t(Arg(action, n - 1));
-            for (int n = 1; n <= 5; ++n) world.Options.Numbers[n] = uint16_t(Arg(action, 29 + n));
-            break;
-        case ActionKind::EndTurns: EndTurns(world, Arg(action, 0), afterMonth); break;
-        case ActionKind::ExplosionFrame:
-            if (world.Combat.ExplosionActive) ExplosionStep(world);
-            break;
-        case ActionKind::SquareOpen:
-            s.CityWindowOpen = true;
-            OpenCityWindow(world, s.CityWindow());
-            break;
-        case ActionKind::SquareClose:
-            s.CityWindowOpen = false;
-            CloseCityWindow(world);
-            break;
-        case ActionKind::WorkArea:
-            if (ClickWorkArea(world, s.CityWindow(), int(Arg(action, 0)))) result.Rebuilt = RefreshSquareUnits(world, s);
-            break;
-        case ActionKind::SpecialistGroup:
-            ClickSpecialistGroup(world, s.CityWindow(), int(Arg(action, 0)));
-            RefreshSquareUnits(world, s);
-            break;
-        case ActionKind::UnitsNext: NextUnitPage(world, s.CityWindow()); break;
-        case ActionKind::UnitsPrevious: PreviousUnitPage(world, s.CityWindow()); break;
-        case ActionKind::ChooseUnit: result.CloseWindow = ChooseShownUnit(world, s.CityWindow(), int(Arg(action, 0))); break;
-        case ActionKind::QuickBuild:
-            QuickBuild(world, int(Arg(action, 0)));
-            RefreshSquareUnits(world, s);
-            break;
-        case ActionKind::FoundCity:
-            FoundCity(world);
-            RefreshSquareUnits(world, s);
-            break;
-        case ActionKind::BuildField:
-            BuildField(world);
-            RefreshSquareUnits(world, s);
-            break;
-        case ActionKind::BuildRoad:
-            BuildRoad(world);
-            RefreshSquareUnits(world, s);
-            break;
-        case ActionKind::BuyProduction:
-            BuyProduction(world);
-            RefreshSquareUnits(world, s);
-            break;
-        case ActionKind::ProductionOpen: s.Menu = OpenProductionMenu(world); break;
-        case ActionKind::ProductionStart:
-            SelectProductionLine(world, s.Menu, int(Arg(action, 0)));
-            StartProduction(world, s.Menu);
-            break;
-        case ActionKind::ProductionQueue:
-            SelectProductionLine(world, s.Menu, int(Arg(action, 0)));
-            AddToQueue(world, s.Menu);
-            break;
-        case ActionKind::ProductionCancel:
-            SelectProductionLine(world, s.Menu, int(Arg(action, 0)));
-            CancelProduction(world, s.Menu);
-            break;
-        case ActionKind::ProductionClose: RefreshSquareUnits(world, s); break;
-        case ActionKind::Research: ChooseResearchTarget(world, int(Arg(action, 0))); break;
+    void operator()(const action::ExplosionFrame&) {
+        if (world.Combat.ExplosionActive) ExplosionStep(world);
     }
-    return result;
-}
+    void operator()(const action::CityWindowOpen&) {
+        s.CityWindowOpen = true;
+        OpenCityWindow(world, s.CityWindow());
+    }
+    void operator()(const action::CityWindowClose&) {
+        s.CityWindowOpen = false;
+        CloseCityWindow(world);
+    }
+    void operator()(const action::WorkArea& a) {
+        if (ClickWorkArea(world, s.CityWindow(), a.Slot)) result.Rebuilt = RefreshCityUnits();
+    }
+    void operator()(const action::SpecialistGroup& a) {
+        ClickSpecialistGroup(world, s.CityWindow(), a.Group);
+        RefreshCityUnits();
+    }
+    void operator()(const action::UnitsNext&) { NextUnitPage(world, s.CityWindow()); }
+    void operator()(const action::UnitsPrevious&) { PreviousUnitPage(world, s.CityWindow()); }
+    void operator()(const action::ChooseUnit& a) { result.CloseWindow = ChooseShownUnit(world, s.CityWindow(), a.Picture); }
+    void operator()(const action::QuickBuild& a) {
+        QuickBuild(world, a.Entry);
+        RefreshCityUnits();
+    }
+    void operator()(const action::FoundCity&) {
+        skyring::FoundCity(world);
+        RefreshCityUnits();
+    }
+    void operator()(const action::BuildField&) {
+        skyring::BuildField(world);
+        RefreshCityUnits();
+    }
+    void operator()(const action::BuildRoad&) {
+        skyring::BuildRoad(world);
+        RefreshCityUnits();
+    }
+    void operator()(const action::BuyProduction&) {
+        skyring::BuyProduction(world);
+        RefreshCityUnits();
+    }
+    void operator()(const action::ProductionOpen&) { s.Menu = OpenProductionMenu(world); }
+    void operator()(const action::ProductionStart& a) {
+        SelectProductionLine(world, s.Menu, a.Line);
+        StartProduction(world, s.Menu);
+    }
+    void operator()(const action::ProductionQueue& a) {
+        SelectProductionLine(world, s.Menu, a.Line);
+        AddToQueue(world, s.Menu);
+    }
+    void operator()(const action::ProductionCancel& a) {
+        SelectProductionLine(world, s.Menu, a.Line);
+        CancelProduction(world, s.Menu);
+    }
+    void operator()(const action::ProductionClose&) { RefreshCityUnits(); }
+    void operator()(const action::Research& a) { ChooseResearchTarget(world, a.Field); }
+    void operator()(const action::EditorTerrain& a) { ChooseEditorTerrain(world, a.Terrain); }
+    void operator()(const action::EditorReset& a) { ResetWholeSurface(world, a.Terrain); }
+};
 
 }  // namespace
 
@@ -129,15 +130,12 @@ ActionResult PerformAction(GameWorld& world, const PlayerAction& action, const A
     // An autosave written while the player went on says how it went at the next action.
     CollectFinishedAutosave(world);
     if (s.Recording) {
-        if (s.Depth == 0) {
-            NoteScreenChanges(world);
-            s.Actions.push_back({action, {}});
-        } else if (action.Kind == ActionKind::ExplosionFrame) {
+        if (s.Depth > 0 && std::holds_alternative<action::ExplosionFrame>(action)) {
             // A frame drawn while another action runs (a window redrew the map): kept with that
             // action, with its month, so that the replay draws it at the same point.
             NoteResponse(world, {ResponseKind::Frame, world.MonthCounter});
         } else {
-            s.Actions.push_back({action, {}});
+            RecordAction(world, action);
         }
     }
     struct DepthGuard {
@@ -145,13 +143,9 @@ ActionResult PerformAction(GameWorld& world, const PlayerAction& action, const A
         explicit DepthGuard(int& d) : depth(d) { ++depth; }
         ~DepthGuard() { --depth; }
     } guard(s.Depth);
-    ActionResult result = Run(world, s, action, afterMonth);
-    if (s.Recording && s.Depth == 1) {
-        s.LastViewX = world.ViewOriginX;
-        s.LastViewY = world.ViewOriginY;
-        s.LastOptions = world.Options;
-    }
-    return result;
+    Run run{world, s, afterMonth, {}};
+    std::visit(run, action);
+    return run.result;
 }
 
 }  // namespace skyring

@@ -25,7 +25,4 @@ using AfterMonthHook = std::function<bool(int monthsDone)>;
 ActionResult PerformAction(GameWorld& world, const PlayerAction& action);
 ActionResult PerformAction(GameWorld& world, const PlayerAction& action, const AfterMonthHook& afterMonth);
 
-// Convenience for the front end: an action without or with arguments.
-inline PlayerAction Action(ActionKind kind, std::vector<int64_t> args = {}) { return PlayerAction{kind, std::move(args)}; }
-
 }  // namespace skyring

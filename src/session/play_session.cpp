@@ -5,19 +5,6 @@
 
 namespace skyring {
 
-namespace {
-
-bool SameSettings(const Settings& a, const Settings& b) { return a.Switches == b.Switches && a.Numbers == b.Numbers; }
-
-PlayerAction SettingsAction(const Settings& options) {
-    PlayerAction action{ActionKind::Settings, {}};
-    for (int n = 1; n <= 30; ++n) action.Args.push_back(options.Switches[n]);
-    for (int n = 1; n <= 5; ++n) action.Args.push_back(options.Numbers[n]);
-    return action;
-}
-
-}  // namespace
-
 PlaySession& SessionOf(GameWorld& world) {
     if (!world.Session) world.Session = std::make_shared<PlaySession>();
     return *world.Session;
@@ -30,7 +17,6 @@ InteractionState CaptureInteraction(GameWorld& world) {
     state.SelectedY = world.SelectedY;
     state.CurrentPlayer = world.CurrentPlayer;
     state.MapEditorMode = world.MapEditorMode;
-    state.EditorTerrain = world.EditorTerrain;
     state.Combat = world.Combat;
     state.CityWindow = s.CityWindow();
     state.CityWindowOpen = s.CityWindowOpen;
@@ -43,7 +29,7 @@ void RestoreInteraction(GameWorld& world, const InteractionState& state) {
     world.SelectedY = state.SelectedY;
     world.CurrentPlayer = state.CurrentPlayer;
     world.MapEditorMode = state.MapEditorMode;
-    world.EditorTerrain = state.EditorTerrain;
+    world.EditorTerrain = state.EditorTerrain.value_or(DefaultEditorTerrain);
     world.Combat = state.Combat;
     s.CityWindow() = state.CityWindow;
     s.CityWindowOpen = state.CityWindowOpen;
@@ -58,9 +44,17 @@ void StartRecording(GameWorld& world) {
     s.Start.Random = world.Rng.State();
     s.Start.Options = world.Options;
     s.Start.Interaction = CaptureInteraction(world);
-    s.LastViewX = world.ViewOriginX;
-    s.LastViewY = world.ViewOriginY;
-    s.LastOptions = world.Options;
+    // The terrain the editor paints is the player's choice, recorded as the choosing is.
+    if (world.EditorTerrain != DefaultEditorTerrain) s.Actions.push_back({action::EditorTerrain{world.EditorTerrain}, {}});
+}
+
+void RecordAction(GameWorld& world, const PlayerAction& action) {
+    PlaySession& s = SessionOf(world);
+    if (!s.Recording) return;
+    const bool dragOn = std::holds_alternative<action::View>(action) && !s.Actions.empty() &&
+                        std::holds_alternative<action::View>(s.Actions.back().Action) && s.Actions.back().Responses.empty();
+    if (dragOn) s.Actions.back().Action = action;
+    else s.Actions.push_back({action, {}});
 }
 
 void StopRecording(GameWorld& world) {
@@ -74,17 +68,6 @@ void NoteResponse(GameWorld& world, const ActionResponse& response) {
     // A decision outside any action (none of the front end's own) belongs with the last one.
     if (!s.Recording || s.Actions.empty()) return;
     s.Actions.back().Responses.push_back(response);
-}
-
-void NoteScreenChanges(GameWorld& world) {
-    PlaySession& s = SessionOf(world);
-    if (!s.Recording) return;
-    if (world.ViewOriginX != s.LastViewX || world.ViewOriginY != s.LastViewY)
-        s.Actions.push_back({PlayerAction{ActionKind::View, {world.ViewOriginX, world.ViewOriginY}}, {}});
-    if (!SameSettings(world.Options, s.LastOptions)) s.Actions.push_back({SettingsAction(world.Options), {}});
-    s.LastViewX = world.ViewOriginX;
-    s.LastViewY = world.ViewOriginY;
-    s.LastOptions = world.Options;
 }
 
 }  // namespace skyring

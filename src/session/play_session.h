@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ struct InteractionState {
     int32_t SelectedY = 0;
     uint16_t CurrentPlayer = 1;
     bool MapEditorMode = false;
-    uint8_t EditorTerrain = 1;
+    // Reports written before the editor's terrain became an action carry it here; a recording
+    // now starts with an "editor-terrain" action instead (see StartRecording).
+    std::optional<uint8_t> EditorTerrain;
     CombatState Combat;
     CityWindowState CityWindow;
     bool CityWindowOpen = false;
@@ -48,10 +51,6 @@ struct PlaySession {
     std::vector<RecordedAction> Actions;
     // Actions running now (a window opened by an action performs its own actions inside).
     int Depth = 0;
-    // The view and settings after the last action, to notice what the screen changed alone.
-    int32_t LastViewX = 0;
-    int32_t LastViewY = 0;
-    Settings LastOptions;
 
     PlaySession() = default;
     PlaySession(const PlaySession&) = delete;
@@ -88,11 +87,11 @@ void RestoreInteraction(GameWorld& world, const InteractionState& state);
 // Starts recording afresh from the world as it is now (after a new game or a load).
 void StartRecording(GameWorld& world);
 void StopRecording(GameWorld& world);
+// Keeps an action in the record. A view dragged on replaces a view dragged just before it: the
+// drag sends one per frame, and only where it ended matters.
+void RecordAction(GameWorld& world, const PlayerAction& action);
 // A decision of the player while an action runs (the logging user interface notes answers and
 // fights). Ignored when nothing is recorded.
 void NoteResponse(GameWorld& world, const ActionResponse& response);
-// Notes a view or settings change the screen made without an action, so that the record
-// reaches the world as it is now (before every action and before a bug report is written).
-void NoteScreenChanges(GameWorld& world);
 
 }  // namespace skyring

@@ -1,7 +1,11 @@
 // The text form of the player's actions. See player_action.h.
 #include "session/player_action.h"
 
+#include <limits>
+#include <optional>
 #include <sstream>
+#include <type_traits>
+#include <utility>
 
 #include "world/text_file.h"
 
@@ -9,43 +13,60 @@ namespace skyring {
 
 namespace {
 
-struct ActionInfo {
-    ActionKind Kind;
+// An action's arguments as the numbers its line writes.
+template <class A>
+std::vector<int64_t> NumbersOf(A action) {
+    std::vector<int64_t> numbers;
+    action.Fields([&](auto& field) { numbers.push_back(int64_t(field)); });
+    return numbers;
+}
+
+std::vector<int64_t> NumbersOf(const PlayerAction& action) {
+    return std::visit([](const auto& a) { return NumbersOf(a); }, action);
+}
+
+// The reader of one action line: its name and how to fill the action from the line's words.
+struct ActionReader {
     const char* Name;
-    size_t Args;
+    size_t Count;
+    PlayerAction (*Read)(const std::vector<int64_t>& numbers, std::string& problem);
 };
 
-constexpr ActionInfo Actions[] = {
-    {ActionKind::Key, "key", 1},
-    {ActionKind::Click, "click", 2},
-    {ActionKind::View, "view", 2},
-    {ActionKind::Settings, "settings", 35},
-    {ActionKind::EndTurns, "end-turn", 1},
-    {ActionKind::ExplosionFrame, "explosion-frame", 0},
-    {ActionKind::SquareOpen, "square-open", 0},
-    {ActionKind::SquareClose, "square-close", 0},
-    {ActionKind::WorkArea, "work-area", 1},
-    {ActionKind::SpecialistGroup, "specialists", 1},
-    {ActionKind::UnitsNext, "units-next", 0},
-    {ActionKind::UnitsPrevious, "units-previous", 0},
-    {ActionKind::ChooseUnit, "choose-unit", 1},
-    {ActionKind::QuickBuild, "quick-build", 1},
-    {ActionKind::FoundCity, "found-city", 0},
-    {ActionKind::BuildField, "build-field", 0},
-    {ActionKind::BuildRoad, "build-road", 0},
-    {ActionKind::BuyProduction, "buy", 0},
-    {ActionKind::ProductionOpen, "production-open", 0},
-    {ActionKind::ProductionStart, "production-start", 1},
-    {ActionKind::ProductionQueue, "production-queue", 1},
-    {ActionKind::ProductionCancel, "production-cancel", 1},
-    {ActionKind::ProductionClose, "production-close", 0},
-    {ActionKind::Research, "research", 1},
-};
+// Fills the action's fields from the numbers in order; a number that does not fit its field
+// is named in `problem` (an old or damaged actions.txt must not wrap into another value).
+template <class A>
+PlayerAction ReadAction(const std::vector<int64_t>& numbers, std::string& problem) {
+    A action;
+    size_t next = 0;
+    action.Fields([&](auto& field) {
+        using T = std::remove_reference_t<decltype(field)>;
+        const int64_t value = numbers[next++];
+        if (value < int64_t(std::numeric_limits<T>::min()) || value > int64_t(std::numeric_limits<T>::max())) {
+            if (problem.empty())
+                problem = "argument " + std::to_string(next) + " (" + std::to_string(value) + ") lies outside " +
+                          std::to_string(int64_t(std::numeric_limits<T>::min())) + " .. " +
+                          std::to_string(int64_t(std::numeric_limits<T>::max()));
+            return;
+        }
+        field = T(value);
+    });
+    return action;
+}
 
-const ActionInfo* InfoOf(ActionKind kind) {
-    for (const ActionInfo& info : Actions)
-        if (info.Kind == kind) return &info;
-    return nullptr;
+template <class A>
+ActionReader ReaderOf() {
+    return {A::Name, NumbersOf(A{}).size(), &ReadAction<A>};
+}
+
+template <size_t... I>
+std::vector<ActionReader> AllReaders(std::index_sequence<I...>) {
+    return {ReaderOf<std::variant_alternative_t<I, PlayerAction>>()...};
+}
+
+// One reader per alternative of PlayerAction, in its order.
+const std::vector<ActionReader>& Readers() {
+    static const std::vector<ActionReader> readers = AllReaders(std::make_index_sequence<std::variant_size_v<PlayerAction>>());
+    return readers;
 }
 
 struct NamedValue {
@@ -85,14 +106,12 @@ std::optional<int64_t> Number(const std::string& word) {
 
 }  // namespace
 
-const char* ActionName(ActionKind kind) {
-    const ActionInfo* info = InfoOf(kind);
-    return info ? info->Name : "?";
+const char* ActionName(const PlayerAction& action) {
+    return std::visit([](const auto& a) { return std::decay_t<decltype(a)>::Name; }, action);
 }
 
-size_t ActionArgCount(ActionKind kind) {
-    const ActionInfo* info = InfoOf(kind);
-    return info ? info->Args : 0;
+bool SameAction(const PlayerAction& a, const PlayerAction& b) {
+    return a.index() == b.index() && NumbersOf(a) == NumbersOf(b);
 }
 
 std::string ActionsToText(const std::vector<RecordedAction>& actions) {
@@ -101,8 +120,8 @@ std::string ActionsToText(const std::vector<RecordedAction>& actions) {
         "# the player decided while the action above it ran (a question's answer, how a fight was\n"
         "# left, a frame of an explosion drawn in between with its month counter).\n";
     for (const RecordedAction& recorded : actions) {
-        text += ActionName(recorded.Action.Kind);
-        for (int64_t arg : recorded.Action.Args) text += " " + std::to_string(arg);
+        text += ActionName(recorded.Action);
+        for (int64_t number : NumbersOf(recorded.Action)) text += " " + std::to_string(number);
         text += "\n";
         for (const ActionResponse& response : recorded.Responses) {
             switch (response.Kind) {
@@ -153,19 +172,21 @@ std::vector<RecordedAction> ActionsFromText(const std::string& text, const std::
             continue;
         }
 
-        const ActionInfo* info = nullptr;
-        for (const ActionInfo& candidate : Actions)
-            if (w[0] == candidate.Name) info = &candidate;
-        if (!info) fail("unknown action \"" + w[0] + "\"");
-        if (w.size() - 1 != info->Args)
-            fail("\"" + w[0] + "\" needs " + std::to_string(info->Args) + " number(s), not " + std::to_string(w.size() - 1));
-        RecordedAction recorded;
-        recorded.Action.Kind = info->Kind;
+        const ActionReader* reader = nullptr;
+        for (const ActionReader& candidate : Readers())
+            if (w[0] == candidate.Name) reader = &candidate;
+        if (!reader) fail("unknown action \"" + w[0] + "\"");
+        if (w.size() - 1 != reader->Count)
+            fail("\"" + w[0] + "\" needs " + std::to_string(reader->Count) + " number(s), not " + std::to_string(w.size() - 1));
+        std::vector<int64_t> numbers;
         for (size_t i = 1; i < w.size(); ++i) {
             std::optional<int64_t> value = Number(w[i]);
             if (!value) fail("\"" + w[i] + "\" is not a whole number");
-            recorded.Action.Args.push_back(*value);
+            numbers.push_back(*value);
         }
+        std::string problem;
+        RecordedAction recorded{reader->Read(numbers, problem), {}};
+        if (!problem.empty()) fail("\"" + w[0] + "\": " + problem);
         actions.push_back(std::move(recorded));
     }
     return actions;

@@ -40,7 +40,7 @@ std::string SessionText(const RecordingStart& start) {
          << r.ReseedCount << " " << (r.SeededMode ? 1 : 0) << "\n";
     text << "selected " << i.SelectedX << " " << i.SelectedY << "\n";
     text << "player " << i.CurrentPlayer << "\n";
-    text << "editor " << (i.MapEditorMode ? 1 : 0) << " " << int(i.EditorTerrain) << "\n";
+    text << "editor " << (i.MapEditorMode ? 1 : 0) << "\n";
     text << "combat " << i.Combat.Attacker << " " << i.Combat.Defender << " " << i.Combat.BombUnit << " "
          << int(i.Combat.ExplosionFrame) << " " << (i.Combat.ExplosionActive ? 1 : 0) << "\n";
     text << "square-window " << (i.CityWindowOpen ? 1 : 0) << " " << int(w.PickedWorker) << " " << w.PickedCity << " "
@@ -52,9 +52,12 @@ std::string SessionText(const RecordingStart& start) {
 struct SessionLine {
     const char* Name;
     size_t Count;
+    size_t OlderCount;  // what reports of an older game wrote, when that differs
 };
 constexpr SessionLine SessionLines[] = {
-    {"seed", 1}, {"random", 6}, {"selected", 2}, {"player", 1}, {"editor", 2}, {"combat", 5}, {"square-window", 8},
+    {"seed", 1, 1},   {"random", 6, 6}, {"selected", 2, 2},      {"player", 1, 1},
+    // Older reports add the editor's terrain; it is an action now.
+    {"editor", 1, 2}, {"combat", 5, 5}, {"square-window", 8, 8},
 };
 
 void ParseSession(const std::string& text, const std::string& fileName, RecordingStart& start) {
@@ -84,7 +87,7 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
                 throw FileError(fileName, lineNumber, QuoteFileBytes(word) + " is not a whole number");
             }
         }
-        if (numbers.size() != known->Count)
+        if (numbers.size() != known->Count && numbers.size() != known->OlderCount)
             throw FileError(fileName, lineNumber,
                             "\"" + name + "\" needs " + std::to_string(known->Count) + " numbers, not " + std::to_string(numbers.size()));
         values[name] = numbers;
@@ -103,7 +106,7 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
     i.SelectedY = int32_t(values["selected"][1]);
     i.CurrentPlayer = uint16_t(values["player"][0]);
     i.MapEditorMode = values["editor"][0] != 0;
-    i.EditorTerrain = uint8_t(values["editor"][1]);
+    if (values["editor"].size() > 1) i.EditorTerrain = uint8_t(values["editor"][1]);
     const auto& combat = values["combat"];
     i.Combat.Attacker = int32_t(combat[0]);
     i.Combat.Defender = int32_t(combat[1]);
@@ -126,7 +129,6 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
 void WriteBugReport(GameWorld& world, const std::string& folder) {
     PlaySession& s = SessionOf(world);
     if (!s.Recording) throw std::runtime_error("nothing has been recorded since the last load or new game");
-    NoteScreenChanges(world);
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw FileError(folder, 0, "the folder could not be made: " + error.message());
@@ -268,7 +270,7 @@ std::vector<std::string> ReplayBugReport(GameWorld& world, const BugReport& repo
             if (world.Combat.ExplosionActive) ExplosionStep(world);
         }
         if (!s.Pending.empty())
-            s.ReplayProblems.push_back("action " + std::to_string(n + 1) + " (" + ActionName(recorded.Action.Kind) + "): " +
+            s.ReplayProblems.push_back("action " + std::to_string(n + 1) + " (" + ActionName(recorded.Action) + "): " +
                                        std::to_string(s.Pending.size()) + " recorded decision(s) were not asked for");
         s.Pending.clear();
     }

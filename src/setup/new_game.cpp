@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "setup/map_limits.h"
+#include "world/map_limits.h"
 #include "world/notify.h"
 
 namespace skyring {

@@ -90,7 +90,7 @@ uint64_t SpreadPollution(GameWorld& world) {
 
     if (total > PollutionWarningLimit(world) && world.Rng.Next(12) == 0)
         NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
-                         "VAROVÁNÍ: Světové znečištění činí : " + std::to_string(total) + " tun.", 8);
+                         "VAROVÁNÍ: Světové znečištění činí : " + std::to_string(total) + " tun.", IllustrationPollutionWarning);
     return total;
 }
 

@@ -95,7 +95,8 @@ void AdvanceResearch(GameWorld& world, int player) {
             p.ResearchLevel[target] += 1;
             if (player == 1) {
                 NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
-                                 "BYL UČINĚN NOVÝ VÝZKUM - Podivejte se do sekce VYZKUM a pripadne nastavte novy smer vyzkumu", 2);
+                                 "BYL UČINĚN NOVÝ VÝZKUM - Podivejte se do sekce VYZKUM a pripadne nastavte novy smer vyzkumu",
+                                 IllustrationNewResearch);
             } else {
                 p.ResearchTarget = 0;
             }

@@ -69,6 +69,25 @@ struct udaje {
     std::vector<uint32_t> UnitsHere;
 };
 
+// What a computer unit is doing (jednotka::Role).
+enum UnitRole : uint16_t {
+    RoleIdle = 0,      // gets a task this turn
+    RoleWalk = 1,      // follows its step tasks
+    RoleFoundCity = 2,  // founds a city at its goal
+    RoleLayField = 3,   // lays a field where it stands
+    RoleGarrison = 4,   // stays where it is
+    RoleHunter = 5,     // looks for enemies near it
+    RoleBroken = 255,   // set when a handler finds the wrong task in force
+};
+
+// Kinds of task entries (TaskEntry::Kind).
+enum TaskKind : uint8_t {
+    TaskEmpty = 0,
+    TaskStep = 1,
+    TaskFoundCity = 2,
+    TaskLayField = 3,
+};
+
 // One pending order of a computer unit; Kind 0 is an empty entry.
 struct TaskEntry {
     uint8_t Kind = 0;

@@ -11,6 +11,17 @@ namespace skyring {
 
 struct GameWorld;
 
+// The illustrations ShowInformation opens with (Data/Picture/<n>.jpg); 0 shows the text alone.
+enum Illustration : int {
+    IllustrationNone = 0,
+    IllustrationCityTaken = 1,
+    IllustrationNewResearch = 2,
+    IllustrationExplosion = 3,
+    IllustrationBombArmed = 4,
+    IllustrationCityDestroyed = 6,
+    IllustrationPollutionWarning = 8,
+};
+
 class UserInterface {
 public:
     virtual ~UserInterface() = default;

@@ -53,7 +53,7 @@ int32_t CreateUnit(GameWorld& world, int x, int y, int producingCity, uint16_t t
     unit.Y = y;
     unit.Owner = owner;
     unit.Type = type;
-    unit.Role = 0;
+    unit.Role = RoleIdle;
     if (producingCity > 0 && producingCity < int(world.Cities.size())) {
         unit.Role = world.Cities[producingCity].NextUnitRole;
         world.Cities[producingCity].NextUnitRole = 0;

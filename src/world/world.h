@@ -49,6 +49,9 @@ struct CombatState {
     bool ExplosionActive = false;
 };
 
+// The map editor paints plains until the player chooses another terrain.
+inline constexpr uint8_t DefaultEditorTerrain = TerrainPlain;
+
 // Everything a saved game holds, plus the interaction state the rules touch.
 struct GameState {
     int32_t MapSizeX = 0;
@@ -70,7 +73,7 @@ struct GameState {
 
     CombatState Combat;
     bool MapEditorMode = false;
-    uint8_t EditorTerrain = 1;  // terrain the map editor paints
+    uint8_t EditorTerrain = DefaultEditorTerrain;  // terrain the map editor paints
 };
 
 // Counters of the loaded pictures and music that rules read (flag count limits flag numbers).

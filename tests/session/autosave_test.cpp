@@ -155,7 +155,7 @@ TEST_F(AutosaveTest, AFailureOfAWriteInTheBackgroundIsLoggedAtTheNextAction) {
     std::ofstream(folder_ / "Autosave") << "not a folder";
     StartAutosave(world_, folder_.string());
     for (int wait = 0; wait < 5000 && world_.Log.Size() == 0; ++wait) {
-        PerformAction(world_, PlayerAction{ActionKind::View, {world_.ViewOriginX, world_.ViewOriginY}});
+        PerformAction(world_, action::View{world_.ViewOriginX, world_.ViewOriginY});
         ::usleep(1000);
     }
     ASSERT_EQ(world_.Log.Size(), 1u);

@@ -77,11 +77,11 @@ TEST_F(ReplayTest, ARecordedSessionReplaysToTheSameSavedGame) {
     StartRecording(world);
 
     // Found a city with the first unit (the builder), then walk the next one about.
-    PerformAction(world, Action(ActionKind::Key, {' '}));
-    PerformAction(world, Action(ActionKind::Key, {'b'}));
+    PerformAction(world, action::Key{' '});
+    PerformAction(world, action::Key{'b'});
     for (int i = 0; i < 6 && world.CurrentUnit > 0; ++i)
-        if (char key = StepKeyFrom(world, world.CurrentUnit)) PerformAction(world, Action(ActionKind::Key, {key}));
-    PerformAction(world, Action(ActionKind::EndTurns, {1}));
+        if (char key = StepKeyFrom(world, world.CurrentUnit)) PerformAction(world, action::Key{uint8_t(key)});
+    PerformAction(world, action::EndTurns{1});
 
     // The city's window: workers moved, production chosen, a cancel declined, a purchase declined.
     ASSERT_GE(world.LastCityNumber(), 1);
@@ -89,27 +89,30 @@ TEST_F(ReplayTest, ARecordedSessionReplaysToTheSameSavedGame) {
     for (int c = 1; c <= world.LastCityNumber(); ++c)
         if (world.Cities[c].Owner == 1) city = c;
     ASSERT_NE(city, 0) << "player 1 founded no city";
-    const ActionResult click = PerformAction(world, Action(ActionKind::Click, {world.Cities[city].X, world.Cities[city].Y}));
+    const ActionResult click = PerformAction(world, action::Click{world.Cities[city].X, world.Cities[city].Y});
     EXPECT_EQ(click.MapResult, MapKeyResult::OpenCityWindow);
-    PerformAction(world, Action(ActionKind::SquareOpen));
-    PerformAction(world, Action(ActionKind::WorkArea, {3}));
-    PerformAction(world, Action(ActionKind::WorkArea, {11}));
-    PerformAction(world, Action(ActionKind::SpecialistGroup, {2}));
-    PerformAction(world, Action(ActionKind::ProductionOpen));
-    PerformAction(world, Action(ActionKind::ProductionStart, {0}));
-    PerformAction(world, Action(ActionKind::ProductionCancel, {0}));
-    PerformAction(world, Action(ActionKind::ProductionQueue, {1}));
-    PerformAction(world, Action(ActionKind::ProductionClose));
-    PerformAction(world, Action(ActionKind::BuyProduction));
-    PerformAction(world, Action(ActionKind::SquareClose));
-    PerformAction(world, Action(ActionKind::Research, {3}));
+    PerformAction(world, action::CityWindowOpen{});
+    PerformAction(world, action::WorkArea{3});
+    PerformAction(world, action::WorkArea{11});
+    PerformAction(world, action::SpecialistGroup{2});
+    PerformAction(world, action::ProductionOpen{});
+    PerformAction(world, action::ProductionStart{0});
+    PerformAction(world, action::ProductionCancel{0});
+    PerformAction(world, action::ProductionQueue{1});
+    PerformAction(world, action::ProductionClose{});
+    PerformAction(world, action::BuyProduction{});
+    PerformAction(world, action::CityWindowClose{});
+    PerformAction(world, action::Research{3});
 
-    // The screen moves the view and the settings change outside any action.
-    world.ViewOriginX += 4;
-    world.Options.Switches[SwitchPopulationMessages] = 1;
-    PerformAction(world, Action(ActionKind::EndTurns, {12}));
-    PerformAction(world, Action(ActionKind::Key, {' '}));
-    world.ViewOriginY -= 2;
+    // The view is dragged (two steps of one drag) and a setting changes that the month reads.
+    PerformAction(world, action::View{world.ViewOriginX + 2, world.ViewOriginY});
+    PerformAction(world, action::View{world.ViewOriginX + 2, world.ViewOriginY});
+    action::ChangeSettings settings{world.Options};
+    settings.Options.Switches[SwitchPopulationMessages] = 1;
+    PerformAction(world, settings);
+    PerformAction(world, action::EndTurns{12});
+    PerformAction(world, action::Key{' '});
+    PerformAction(world, action::View{world.ViewOriginX, world.ViewOriginY - 2});
 
     ASSERT_NO_THROW(WriteBugReport(world, folder_.string()));
     for (const char* file : {ReportStartGame, ReportEndGame, ReportSession, ReportActions, ReportSettings})
@@ -134,7 +137,7 @@ TEST_F(ReplayTest, ARecordedSessionReplaysToTheSameSavedGame) {
     // The recorded "no" is what kept the production: answering otherwise ends elsewhere.
     BugReport changed = report;
     for (RecordedAction& a : changed.Actions)
-        if (a.Action.Kind == ActionKind::ProductionCancel)
+        if (std::holds_alternative<action::ProductionCancel>(a.Action))
             for (ActionResponse& r : a.Responses) r.Value = 1;
     EXPECT_NE(Replay(changed, problems), live);
 }
@@ -159,7 +162,7 @@ TEST_F(ReplayTest, TheCombatWindowsDecisionIsRecordedAndFoughtAgain) {
     world.Ui = &ui;
     StartRecording(world);
     PlaySession& session = SessionOf(world);
-    session.Actions.push_back({Action(ActionKind::Key, {'e'}), {}});  // the action the fights came in
+    session.Actions.push_back({action::Key{'e'}, {}});  // the action the fights came in
 
     for (CombatDecision choice : {CombatDecision::Cancel, CombatDecision::Attack}) {
         screen.choice = choice;
@@ -176,15 +179,24 @@ TEST_F(ReplayTest, TheCombatWindowsDecisionIsRecordedAndFoughtAgain) {
 
 TEST(ActionText, ReadsBackWhatItWrites) {
     const std::vector<RecordedAction> actions = {
-        {Action(ActionKind::Key, {101}), {}},
-        {Action(ActionKind::EndTurns, {12}),
+        {action::Key{101}, {}},
+        {action::EndTurns{12},
          {{ResponseKind::Answer, 1}, {ResponseKind::Combat, int64_t(CombatDecision::Nuclear)}, {ResponseKind::Frame, 40}}},
-        {Action(ActionKind::View, {-14, 3}), {}},
-        {Action(ActionKind::SquareOpen), {{ResponseKind::Answer, 0}}},
+        {action::View{-14, 3}, {}},
+        {action::CityWindowOpen{}, {{ResponseKind::Answer, 0}}},
+        {action::CentreView{12, 30}, {}},
+        {action::EditorTerrain{TerrainForest}, {}},
+        {action::EditorReset{TerrainSea}, {}},
+        {action::ProductionStart{-1}, {}},
     };
-    const std::string text = ActionsToText(actions);
+    action::ChangeSettings settings{Settings::Defaults()};
+    settings.Options.Numbers[NumberMapTimerInterval] = 65535;
+    std::vector<RecordedAction> withSettings = actions;
+    withSettings.push_back({settings, {}});
+    const std::string text = ActionsToText(withSettings);
     EXPECT_NE(text.find("end-turn 12\n  answer yes\n  combat nuclear\n  frame 40\n"), std::string::npos) << text;
-    EXPECT_EQ(ActionsFromText(text, "actions.txt"), actions);
+    EXPECT_NE(text.find("editor-terrain 2\neditor-reset 3\n"), std::string::npos) << text;
+    EXPECT_EQ(ActionsFromText(text, "actions.txt"), withSettings);
 }
 
 TEST(ActionText, NamesTheLineOfAMistake) {
@@ -199,6 +211,10 @@ TEST(ActionText, NamesTheLineOfAMistake) {
         {"  answer yes\n", "actions.txt, line 1: \"answer\" comes before any action"},
         {"key 13\n  answer maybe\n", "actions.txt, line 2: \"maybe\" is no value of \"answer\""},
         {"key 13\n  shrug 1\n", "actions.txt, line 2: unknown decision \"shrug\" (answer, combat or frame)"},
+        // A number its field cannot hold is refused, never wrapped into another value.
+        {"key 300\n", "actions.txt, line 1: \"key\": argument 1 (300) lies outside 0 .. 255"},
+        {"editor-terrain -1\n", "actions.txt, line 1: \"editor-terrain\": argument 1 (-1) lies outside 0 .. 255"},
+        {"click 1 4294967296\n", "actions.txt, line 1: \"click\": argument 2 (4294967296) lies outside -2147483648 .. 2147483647"},
     };
     for (const Case& c : cases) {
         try {

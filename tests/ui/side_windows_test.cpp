@@ -205,10 +205,9 @@ TEST(Minimap, ASmallMapFillsTheBoxAndAClickCentresOnTheSquareDrawnThere) {
     world.ViewOriginX = world.ViewOriginY = 0;
     ui.ClickAt(ui.Main->MinimapX() + px, ui.Main->MinimapY() + py);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
-    GameWorld centred = GameWorld{};
-    screen::Minimap::CentreOn(centred, unit.X, unit.Y);
-    EXPECT_EQ(world.ViewOriginX, centred.ViewOriginX);
-    EXPECT_EQ(world.ViewOriginY, centred.ViewOriginY);
+    // Centred as the map keys centre a unit: the unit's square in the middle of the view.
+    EXPECT_EQ(world.ViewOriginX, -(unit.X + CentredView.Dx));
+    EXPECT_EQ(world.ViewOriginY, CentredView.Dy - unit.Y);
 }
 
 }  // namespace

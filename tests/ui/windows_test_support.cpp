@@ -9,6 +9,7 @@
 #include "screen/main_window.h"
 #include "screen/minimap.h"
 #include "screen/new_map_window.h"
+#include "session/perform_action.h"
 
 namespace skyring::uitest {
 
@@ -48,7 +49,7 @@ void ClickSquareOnMap(UiHarness& ui, int x, int y) {
     ui.Then(
         [&ui, x, y, phase, at] {
             if (*phase == 0) {
-                screen::Minimap::CentreOn(ui.World, x, y);
+                PerformAction(ui.World, action::CentreView{x, y});
                 ui.Main->RenderMapNow();
                 int left = 0, top = 0;
                 ui.Main->Map().SquarePosition(ui.World, x, y, left, top);
