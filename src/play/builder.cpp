@@ -105,30 +105,4 @@ bool BuildRoad(GameWorld& world) {
     return false;
 }
 
-SquareBuildingTexts DescribeSquareBuilding(const GameWorld& world) {
-    SquareBuildingTexts texts;
-    const long double money = world.Players.size() > 1 ? world.Players[1].Money : 0;
-    texts.Money = "Vaše hotovost : " + std::to_string(std::llrint(money));
-    if (!SelectedOnMap(world)) return texts;
-    const udaje& square = world.Map[world.SelectedX][world.SelectedY];
-    const RuleSet& rules = world.Rules;
-    texts.Owner = "Majitel : " + std::to_string(square.SurfaceOwner);
-    texts.Building = "Budova : " + std::to_string(square.Building);
-    const int code = square.Building;
-    if (code >= BuildingCity && code <= LastSquareBuilding) {
-        texts.HasBuildingDetails = true;
-        if (code < int(rules.BuildingNames.size())) texts.Name = rules.BuildingNames[code];
-        const uint32_t price = code < int(rules.BuildingPrices.size()) ? rules.BuildingPrices[code] : 0;
-        texts.SalePrice = "Prodejni cena : " + std::to_string(price / 2);
-        const int32_t output = code < int(rules.PollutionOutputs.size()) ? rules.PollutionOutputs[code] : 0;
-        texts.PollutionOutput = "Produkce znecisteni : " + std::to_string(output);
-        const uint16_t limit = code < int(rules.PollutionLimits.size()) ? rules.PollutionLimits[code] : 0;
-        texts.PollutionLimit = "Maximální povolené znečištění : " + std::to_string(limit);
-        texts.Picture = code;
-    }
-    for (size_t i = 1; i < rules.SpecialBuildings.size(); ++i)
-        if (rules.SpecialBuildings[i].SpecialBuilding == code && square.SurfaceOwner == 1) texts.ShowNameAndPrice = true;
-    return texts;
-}
-
 }  // namespace skyring

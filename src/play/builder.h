@@ -1,9 +1,7 @@
 // Builder orders on the selected square: founding a city ("Postavit mesto", key "b"), laying a
 // field ("Postavit pole", "p") and a road ("Postavit cestu", "r"), and the general BuildOnSquare
-// they all end in, with the texts the city window shows about the square's building.
+// they all end in.
 #pragma once
-
-#include <string>
 
 #include "world/world.h"
 
@@ -22,20 +20,5 @@ bool FoundCity(GameWorld& world);
 // Nothing at all happens on special objects (249 and up).
 bool BuildField(GameWorld& world);
 bool BuildRoad(GameWorld& world);
-
-// The texts the city window shows about the selected square after a builder order.
-struct SquareBuildingTexts {
-    std::string Money;           // "Vaše hotovost : " + player 1's money, rounded
-    std::string Owner;           // "Majitel : " + SurfaceOwner
-    std::string Building;        // "Budova : " + Building
-    bool HasBuildingDetails = false;  // codes 1..248
-    std::string Name;            // its BuildingNames entry
-    std::string SalePrice;       // "Prodejni cena : " + half its price
-    std::string PollutionOutput; // "Produkce znecisteni : "
-    std::string PollutionLimit;  // "Maximální povolené znečištění : "
-    int Picture = 0;             // the building picture, 0 = none
-    bool ShowNameAndPrice = false;  // "Jméno" and "Cena": a special building of player 1
-};
-SquareBuildingTexts DescribeSquareBuilding(const GameWorld& world);
 
 }  // namespace skyring

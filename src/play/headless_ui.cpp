@@ -35,18 +35,19 @@ void HeadlessUserInterface::ShowInformation(int picture, const std::string& text
 void HeadlessUserInterface::OpenCombat(GameWorld& world) {
     const int attacker = world.Combat.Attacker;
     const int defender = world.Combat.Defender;
-    CombatWindowState window = OpenCombatWindow(world);
+    // As the combat window: the map timer stops while it is open; a bomb is set off with
+    // "Atomový útok", anything else fought with "Útok" to its end and closed with "OK".
+    world.UI().SetMapTimer(false);
     std::string outcome;
-    if (window.NuclearVisible) {
-        PressCombatNuclearAttack(world, window);
+    if (FightUsesBomb(world)) {
+        SetOffBombInFight(world);
         outcome = "nuclear attack";
-    } else if (window.AttackVisible) {
-        PressCombatAttack(world, window);
+    } else if (attacker > 0) {
+        BeginFight(world);
         // Every round lowers a health by at least one hundredth before rounding, so the
         // fight ends; the window's timer would run exactly these rounds.
         while (!CombatRound(world)) {
         }
-        ShowCombatRoundButtons(window);
         auto alive = [&](int u) { return u >= 1 && u < int(world.Units.size()) && world.Units[u].IsLive(); };
         if (!alive(attacker) && !alive(defender))
             outcome = "no fight";
@@ -56,10 +57,10 @@ void HeadlessUserInterface::OpenCombat(GameWorld& world) {
             outcome = "attacker killed";
         else
             outcome = "no fight";
-        CloseCombatWindow(world, window);
+        world.UI().SetMapTimer(true);
     } else {
         outcome = "no fight";
-        CloseCombatWindow(world, window);
+        world.UI().SetMapTimer(true);
     }
     Lines.push_back("COMBAT " + std::to_string(attacker) + " " + std::to_string(defender) + ": " + outcome);
     EchoLast();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "screen/city_window_layout.h"
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "screen/production_menu.h"
@@ -358,7 +359,7 @@ void CityWindow::DrawProductionColumn(Screen& screen, int city) {
 }
 
 void CityWindow::DrawProgressPicture(Screen& screen, int city) {
-    const ProductionProgress progress = DescribeProductionProgress(main_.World(), city);
+    const ProgressPicture progress = LayOutProgress(DescribeProductionProgress(main_.World(), city));
     if (texts_.ProductName.empty()) return;
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     ImDrawList* draw = ImGui::GetWindowDrawList();

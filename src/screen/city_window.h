@@ -7,8 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "play/builder.h"
-#include "play/square_window.h"
+#include "panels/city_window.h"
 #include "screen/modal_window.h"
 
 namespace skyring::screen {

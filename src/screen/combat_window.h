@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "panels/combat_window.h"
 #include "play/combat.h"
 #include "screen/modal_window.h"
 

@@ -3,7 +3,7 @@
 // chosen by five buttons. Menu "Přehled" → "Ostatni" (with the debug entries switched on).
 #pragma once
 
-#include "ai/overview_tables.h"
+#include "panels/overview_tables.h"
 #include "screen/modal_window.h"
 
 namespace skyring::screen {

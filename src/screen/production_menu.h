@@ -4,7 +4,7 @@
 #pragma once
 
 #include "screen/modal_window.h"
-#include "turn/production.h"
+#include "panels/production_menu.h"
 
 namespace skyring::screen {
 

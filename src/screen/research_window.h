@@ -4,7 +4,7 @@
 #pragma once
 
 #include "screen/modal_window.h"
-#include "turn/research.h"
+#include "panels/research_windows.h"
 
 namespace skyring::screen {
 

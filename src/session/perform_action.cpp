@@ -10,12 +10,13 @@
 #include "play/builder.h"
 #include "play/movement.h"
 #include "play/nuclear.h"
-#include "play/square_window.h"
 #include "session/autosave.h"
 #include "session/play_session.h"
 #include "session/replay.h"
+#include "panels/city_window.h"
+#include "panels/production_menu.h"
 #include "turn/production.h"
-#include "turn/research.h"
+#include "panels/research_windows.h"
 
 namespace skyring {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "play/square_window.h"
+#include "panels/city_window.h"
 #include "session/player_action.h"
-#include "turn/production.h"
+#include "panels/production_menu.h"
 #include "world/world.h"
 
 namespace skyring {

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "persist/saved_game.h"
+#include "panels/combat_window.h"
 #include "play/combat.h"
 #include "play/nuclear.h"
 #include "session/perform_action.h"

@@ -1,20 +1,13 @@
 // Research: what a level costs, the monthly step that completes levels and lets computer
-// players pick their next field, the one test of whether a type's research requirements are
-// met, and what the research window and the research-choice window show for player 1.
+// players pick their next field, and the one test of whether a type's research requirements
+// are met. What the research windows show is panels/research_windows.h.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
 
 #include "world/world.h"
 
 namespace skyring {
-
-// Names of a research field as the windows write them; empty for a number outside 1..8.
-const char* ResearchFieldChoiceName(int field);  // "PĚCHOTA " ...
-const char* ResearchFieldTopicLine(int field);   // "Výzkum je prováděn v oboru : PĚCHOTA" ...
-const char* ResearchFieldLevelLabel(int field);  // "PĚCHOTA : " ...
 
 // One requirement: a field 1..8 needs that level; a field naming no research field (0 or
 // above 8) is met only when it asks for level 0, since no research can ever raise it.
@@ -33,30 +26,8 @@ int32_t ResearchCost(const GameWorld& world, int player, int field);
 // target chooses one.
 void AdvanceResearch(GameWorld& world, int player);
 
-// What the research window shows for player 1.
-struct ResearchWindowText {
-    std::string SavedPoints;
-    std::string NeededPoints;
-    std::string Topic;
-    std::string Level;
-    std::string Description;   // empty when the level has no description
-    std::array<std::string, 9> FieldLevels;  // [1..8]: every field's level
-    // Progress towards the next level, 0 .. 100 (100 also when points exceed the cost); 0
-    // without a target.
-    int ProgressPercent = 0;
-};
-ResearchWindowText DescribeResearch(const GameWorld& world);
-
-// What the research-choice window shows for player 1.
-struct ResearchChoiceText {
-    int SelectedField = 0;                   // the radio button selected, 0 for none
-    std::array<std::string, 9> FieldLabels;  // [1..8]: the next level and its cost
-    std::array<std::string, 9> LevelNames;   // [1..8]: the next level's name; empty past the table
-};
-ResearchChoiceText DescribeResearchChoice(const GameWorld& world);
-
-// "OK" of the research-choice window with the radio button of selectedField (0 = none):
-// sets player 1's target; with no target at all tells the player that points keep adding up.
-void ChooseResearchTarget(GameWorld& world, int selectedField);
+// The level-k entry of a field's table, or nullptr when the field or the table has no such level.
+const technologie* ResearchLevelEntry(const GameWorld& world, int field, int level);
+inline bool IsResearchField(int field) { return field >= 1 && field <= ResearchFieldCount; }
 
 }  // namespace skyring

@@ -141,27 +141,5 @@ TEST_F(Builders, TheBuilderOnTheSquarePaysNotAUnitElsewhere) {
     EXPECT_EQ(world.CurrentUnit, soldier);
 }
 
-TEST_F(Builders, TheSquaresBuildingTexts) {
-    world.SelectedX = 3;
-    world.SelectedY = 3;
-    Sq(3, 3).Building = 7;
-    Sq(3, 3).SurfaceOwner = 1;
-    world.Players[1].Money = 1234.5L;
-    SquareBuildingTexts t = DescribeSquareBuilding(world);
-    EXPECT_EQ(t.Money, "Vaše hotovost : 1234");
-    EXPECT_EQ(t.Owner, "Majitel : 1");
-    EXPECT_EQ(t.Building, "Budova : 7");
-    EXPECT_TRUE(t.HasBuildingDetails);
-    EXPECT_EQ(t.Name, "Dul");
-    EXPECT_EQ(t.SalePrice, "Prodejni cena : 150");
-    EXPECT_EQ(t.PollutionOutput, "Produkce znecisteni : 12");
-    EXPECT_EQ(t.PollutionLimit, "Maximální povolené znečištění : 900");
-    EXPECT_TRUE(t.ShowNameAndPrice);
-    Sq(3, 3).SurfaceOwner = 2;
-    EXPECT_FALSE(DescribeSquareBuilding(world).ShowNameAndPrice);
-    Sq(3, 3).Building = 249;
-    EXPECT_FALSE(DescribeSquareBuilding(world).HasBuildingDetails);
-}
-
 }  // namespace
 }  // namespace skyring::testing

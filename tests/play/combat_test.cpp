@@ -1,5 +1,5 @@
-// One round of a fight with a seeded generator, the kills it causes, the combat window's texts,
-// gauges and buttons, and the headless window that fights at once.
+// One round of a fight with a seeded generator, the kills it causes, what starting a fight does
+// to the relations, and the headless window that fights at once.
 #include "play/combat.h"
 
 #include <cmath>
@@ -134,60 +134,15 @@ TEST_F(Combat, ARoundWithoutLiveUnitsEndsTheFightAndKillsNobody) {
     EXPECT_TRUE(U(a).IsLive());
 }
 
-TEST_F(Combat, GaugeColoursInTheirOrder) {
-    struct Case { int percent; GaugeColour colour; };
-    const Case cases[] = {{100, GaugeColour::Blue}, {81, GaugeColour::Blue}, {80, GaugeColour::Green},
-                          {50, GaugeColour::Green}, {49, GaugeColour::Yellow}, {21, GaugeColour::Yellow},
-                          {20, GaugeColour::Red}, {0, GaugeColour::Red}};
-    for (const auto& c : cases) EXPECT_EQ(GaugeColourFor(c.percent), c.colour) << c.percent;
-    EXPECT_EQ(HealthPercent(5, 10), 50);
-    EXPECT_EQ(HealthPercent(1, 8), 12);  // 12.5 rounds to even
-    EXPECT_EQ(HealthPercent(3, 0), 0);
-}
-
-TEST_F(Combat, TheWindowShowsBothSidesAndTheRightButtons) {
-    const int a = Unit(Soldier, 1, 4, 4);
-    const int d = Unit(Scout, 2, 5, 4);
-    U(d).Health = 3;
-    Fight(a, d);
-    CombatWindowState w = OpenCombatWindow(world);
-    EXPECT_FALSE(ui.MapTimerEnabled);
-    EXPECT_TRUE(w.AttackVisible);
-    EXPECT_TRUE(w.CancelVisible);
-    EXPECT_FALSE(w.OkVisible);
-    EXPECT_FALSE(w.NuclearVisible);
-    EXPECT_EQ(w.Attacker.Attack, "Útok : 4");
-    EXPECT_EQ(w.Attacker.Defence, "Obrana : 2");
-    EXPECT_EQ(w.Attacker.Health, "Zdraví : 10");
-    EXPECT_EQ(w.Attacker.Player, "Útočí hráč : 1");
-    EXPECT_EQ(w.Attacker.Bonus, "Bonus k útoku : 50%");
-    EXPECT_EQ(w.Defender.Player, "Brání se hráč : 2");
-    EXPECT_EQ(w.Defender.Bonus, "Bonus k obraně : 0%");
-    EXPECT_EQ(w.Defender.Gauge, 50);
-    EXPECT_EQ(w.Defender.Colour, GaugeColour::Green);
-    EXPECT_EQ(w.Defender.Picture, Scout);
-
-    // A bomb offers only "Atomový útok"; a computer attacker takes away "Storno".
-    const int bomb = Unit(Bomb, 2, 5, 5);
-    Fight(bomb, a);
-    w = OpenCombatWindow(world);
-    EXPECT_TRUE(w.NuclearVisible);
-    EXPECT_FALSE(w.AttackVisible);
-    EXPECT_FALSE(w.CancelVisible);
-}
-
 TEST_F(Combat, AttackCapsBothRelationsAtWar) {
     world.Players[1].Relations = {{2, 40000}};
     world.Players[2].Relations = {{1, 30000}};
     const int a = Unit(Soldier, 1, 4, 4);
     const int d = Unit(Scout, 2, 5, 4);
     Fight(a, d);
-    CombatWindowState w = OpenCombatWindow(world);
-    PressCombatAttack(world, w);
+    BeginFight(world);
     EXPECT_EQ(PlayerRelation(world, 1, 2), 15000);
     EXPECT_EQ(PlayerRelation(world, 2, 1), 15000);
-    CloseCombatWindow(world, w);
-    EXPECT_TRUE(ui.MapTimerEnabled);
 }
 
 TEST_F(Combat, TheHeadlessWindowFightsToTheEndAndRecordsOneLine) {
@@ -207,7 +162,7 @@ TEST_F(Combat, TheSameSeedFightsTheSameFight) {
         GameWorld w;
         HeadlessUserInterface quiet;
         w.Ui = &quiet;
-        BuildRules(w.Rules);
+        BuildPlayRules(w.Rules);
         w.MapSizeX = w.MapSizeY = 10;
         AllocateMap(w);
         w.Players.resize(3);

@@ -36,7 +36,7 @@ inline povrchudaje MakeTerrain(const char* name, std::initializer_list<int> move
     return t;
 }
 
-inline void BuildRules(RuleSet& rules) {
+inline void BuildPlayRules(RuleSet& rules) {
     rules = RuleSet{};
     rules.TerrainTypes = {povrchudaje{},
                           MakeTerrain("Pevnina", {1, 0, 0, 0}, 2, 1),
@@ -73,7 +73,7 @@ class PlayWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         world.Ui = &ui;
-        BuildRules(world.Rules);
+        BuildPlayRules(world.Rules);
         world.MapSizeX = 10;
         world.MapSizeY = 10;
         AllocateMap(world);

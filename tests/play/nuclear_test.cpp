@@ -112,9 +112,8 @@ TEST_F(Nuclear, AtomicAttackFromTheCombatWindowCentresOnTheDefender) {
     const int far = Unit(Soldier, 2, 10, 5);
     world.Combat.Attacker = bomb;
     world.Combat.Defender = target;
-    CombatWindowState w = OpenCombatWindow(world);
-    ASSERT_TRUE(w.NuclearVisible);
-    PressCombatNuclearAttack(world, w);
+    ASSERT_TRUE(FightUsesBomb(world));
+    SetOffBombInFight(world);
     EXPECT_TRUE(Said("INFORMATION 4: Atomova bomba aktivovana na pozici X:6 Y:5"));
     EXPECT_EQ(world.Combat.BombUnit, target);
     PlayExplosionToEnd(world);

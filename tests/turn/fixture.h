@@ -47,7 +47,7 @@ inline budovymesta MakeBuilding(const char* name, uint8_t effect, uint16_t produ
     return b;
 }
 
-inline void BuildRules(RuleSet& rules) {
+inline void BuildTurnRules(RuleSet& rules) {
     rules = RuleSet{};
     rules.TerrainTypes = {povrchudaje{},
                           MakeTerrain("Pláň", 2, 1, 0, 0),
@@ -89,7 +89,7 @@ inline void BuildRules(RuleSet& rules) {
 // group 1, no money and no research target. Player 1 is the human player. Population and
 // important-moment messages are on; random events, the fog switches and the rest are off.
 inline void BuildWorld(GameWorld& world, int sizeX = 10, int sizeY = 10) {
-    BuildRules(world.Rules);
+    BuildTurnRules(world.Rules);
     world.RulesComplete = true;
     // The switches the month reads, set here so that changes to the first-start defaults do
     // not change the tests: its messages on, the random event off.

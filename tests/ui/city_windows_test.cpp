@@ -2,7 +2,7 @@
 // the map, clicks on the work area, the worker groups, the unit pictures and the buttons.
 #include <gtest/gtest.h>
 
-#include "play/square_window.h"
+#include "panels/city_window.h"
 #include "screen/production_menu.h"
 #include "screen/city_window.h"
 #include "turn/production.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "ai/overview_tables.h"
+#include "panels/overview_tables.h"
 #include "screen/information_window.h"
 #include "screen/overview_window.h"
 #include "screen/pollution_map_window.h"

@@ -1,6 +1,6 @@
 // The overview window's tables: their size, headers and cells in write order.
-#include "ai/overview_tables.h"
-#include "fixture.h"
+#include "panels/overview_tables.h"
+#include "ai/fixture.h"
 
 namespace skyring::testing {
 namespace {

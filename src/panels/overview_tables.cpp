@@ -1,6 +1,6 @@
 // The overview tables, written cell by cell in the order the window has always written them:
 // where two writes meet in one cell, the later one is what the player sees.
-#include "ai/overview_tables.h"
+#include "panels/overview_tables.h"
 
 #include <algorithm>
 #include <cmath>

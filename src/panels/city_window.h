@@ -29,16 +29,6 @@ struct CityWindowState {
 void OpenCityWindow(GameWorld& world, CityWindowState& state);
 void CloseCityWindow(GameWorld& world);
 
-// The work-area slot whose click zone holds (x, y) inside the work-area picture, or 0.
-int SlotAtClick(int x, int y);
-// The top-left corner of a slot's 50 x 50 tile in the work-area picture.
-struct TilePosition {
-    int Left = 0;
-    int Top = 0;
-};
-TilePosition SlotTile(int slot);
-
-
 // Click on work-area slot s: pick the worker there, or drop the picked worker onto it (a square
 // another city works takes it as a money specialist). Returns whether the window is rebuilt.
 bool ClickWorkArea(GameWorld& world, CityWindowState& state, int slot);
@@ -82,19 +72,27 @@ struct CityWindowTexts {
 };
 CityWindowTexts DescribeCityWindow(const GameWorld& world, const CityWindowState& state);
 
-// The production-progress picture: one 25 x 25 icon per invested point, laid out in rows.
-enum ProgressIcon : uint8_t { IconFood = 1, IconWork, IconPlutonium, IconVardium, IconMoney, IconScience, IconHappiness };
-struct ProgressIconPlace {
-    ProgressIcon Icon;
-    int Left;
-    int Top;
+// The texts the city window shows about the selected square after a builder order.
+struct SquareBuildingTexts {
+    std::string Money;           // "Vaše hotovost : " + player 1's money, rounded
+    std::string Owner;           // "Majitel : " + SurfaceOwner
+    std::string Building;        // "Budova : " + Building
+    bool HasBuildingDetails = false;  // codes 1..248
+    std::string Name;            // its BuildingNames entry
+    std::string SalePrice;       // "Prodejni cena : " + half its price
+    std::string PollutionOutput; // "Produkce znecisteni : "
+    std::string PollutionLimit;  // "Maximální povolené znečištění : "
+    int Picture = 0;             // the building picture, 0 = none
+    bool ShowNameAndPrice = false;  // "Jméno" and "Cena": a special building of player 1
 };
+SquareBuildingTexts DescribeSquareBuilding(const GameWorld& world);
+
+// The production-progress picture: one icon per invested point, in this order; the screen lays
+// them out. Money, science and happiness count what the item will take of them.
+enum ProgressIcon : uint8_t { IconFood = 1, IconWork, IconPlutonium, IconVardium, IconMoney, IconScience, IconHappiness };
 struct ProductionProgress {
-    int Width = 250;
-    int Height = 150;  // the picture is cleared blue at this size
-    int PerRow = 0;
-    int Step = 0;      // horizontal distance between icons
-    std::vector<ProgressIconPlace> Icons;
+    int64_t Need = 0;  // everything the item costs; 0 when the city makes nothing
+    std::vector<ProgressIcon> Icons;
 };
 ProductionProgress DescribeProductionProgress(const GameWorld& world, int city);
 

@@ -1,5 +1,5 @@
 // The square and city window's rules: workers, units on the square, quick building, texts.
-#include "play/square_window.h"
+#include "panels/city_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,16 +11,6 @@
 namespace skyring {
 
 namespace {
-
-struct ClickZone {
-    int X0, X1, Y0, Y1;
-};
-// Click zones of the slots [1..13] inside the work-area picture (bounds inclusive).
-const ClickZone SlotZones[14] = {
-    {0, -1, 0, -1},     {114, 137, 14, 37}, {64, 87, 14, 37},   {89, 112, 39, 62},  {114, 137, 64, 87},
-    {14, 37, 14, 37},   {39, 62, 39, 62},   {64, 87, 64, 87},   {89, 112, 89, 112}, {114, 137, 114, 137},
-    {14, 37, 64, 87},   {39, 62, 89, 112},  {64, 87, 114, 137}, {14, 37, 114, 137},
-};
 
 const char* const CostLabels[7] = {"",          "   Jidla : ", "   Prace : ", "   Plutonium : ",
                                    "   Vardium : ", "   Vedy : ", "   Stesti : "};
@@ -56,21 +46,9 @@ void ForgetStalePick(const GameWorld& world, CityWindowState& state, int city) {
 
 std::string Rounded(long double value) { return std::to_string(std::llrint(value)); }
 
+bool SelectedOnMap(const GameWorld& world) { return world.OnMap(world.SelectedX, world.SelectedY); }
+
 }  // namespace
-
-int SlotAtClick(int x, int y) {
-    for (int slot = 1; slot <= 13; ++slot) {
-        const ClickZone& z = SlotZones[slot];
-        if (x >= z.X0 && x <= z.X1 && y >= z.Y0 && y <= z.Y1) return slot;
-    }
-    return 0;
-}
-
-TilePosition SlotTile(int slot) {
-    if (slot < 1 || slot > 13) return {};
-    const int dx = CitySlotOffsets[slot].dx, dy = CitySlotOffsets[slot].dy;
-    return {50 + 25 * (dx + dy), 50 + 25 * (dy - dx)};
-}
 
 void OpenCityWindow(GameWorld& world, CityWindowState& state) {
     world.UI().SetMapTimer(false);
@@ -312,53 +290,55 @@ CityWindowTexts DescribeCityWindow(const GameWorld& world, const CityWindowState
     return t;
 }
 
+SquareBuildingTexts DescribeSquareBuilding(const GameWorld& world) {
+    SquareBuildingTexts texts;
+    const long double money = world.Players.size() > 1 ? world.Players[1].Money : 0;
+    texts.Money = "Vaše hotovost : " + std::to_string(std::llrint(money));
+    if (!SelectedOnMap(world)) return texts;
+    const udaje& square = world.Map[world.SelectedX][world.SelectedY];
+    const RuleSet& rules = world.Rules;
+    texts.Owner = "Majitel : " + std::to_string(square.SurfaceOwner);
+    texts.Building = "Budova : " + std::to_string(square.Building);
+    const int code = square.Building;
+    if (code >= BuildingCity && code <= LastSquareBuilding) {
+        texts.HasBuildingDetails = true;
+        if (code < int(rules.BuildingNames.size())) texts.Name = rules.BuildingNames[code];
+        const uint32_t price = code < int(rules.BuildingPrices.size()) ? rules.BuildingPrices[code] : 0;
+        texts.SalePrice = "Prodejni cena : " + std::to_string(price / 2);
+        const int32_t output = code < int(rules.PollutionOutputs.size()) ? rules.PollutionOutputs[code] : 0;
+        texts.PollutionOutput = "Produkce znecisteni : " + std::to_string(output);
+        const uint16_t limit = code < int(rules.PollutionLimits.size()) ? rules.PollutionLimits[code] : 0;
+        texts.PollutionLimit = "Maximální povolené znečištění : " + std::to_string(limit);
+        texts.Picture = code;
+    }
+    for (size_t i = 1; i < rules.SpecialBuildings.size(); ++i)
+        if (rules.SpecialBuildings[i].SpecialBuilding == code && square.SurfaceOwner == 1) texts.ShowNameAndPrice = true;
+    return texts;
+}
+
 ProductionProgress DescribeProductionProgress(const GameWorld& world, int city) {
     ProductionProgress p;
     if (city < 1 || city >= int(world.Cities.size())) return p;
     const mesto& c = world.Cities[city];
     const RuleSet& rules = world.Rules;
-    std::vector<ProgressIcon> icons;
+    // A picture of more icons than any screen could show only costs memory.
     auto add = [&](ProgressIcon icon, int64_t count) {
-        for (int64_t i = 0; i < count && icons.size() < 10000; ++i) icons.push_back(icon);
+        for (int64_t i = 0; i < count && p.Icons.size() < 10000; ++i) p.Icons.push_back(icon);
     };
-    int64_t need = 0;
     if (c.ProducingUnit > 0 && world.ValidUnitType(c.ProducingUnit)) {
         const jednotkainfo& type = rules.UnitTypes[c.ProducingUnit];
-        need = type.Price;
-        for (int k = 1; k <= 6; ++k) need += type.Cost[k];
+        p.Need = type.Price;
+        for (int k = 1; k <= 6; ++k) p.Need += type.Cost[k];
         for (int k = 1; k <= 4; ++k) add(ProgressIcon(k), c.Invested[k]);
         const long double money = c.Owner >= 0 && c.Owner < int(world.Players.size()) ? world.Players[c.Owner].Money : 0;
         add(IconMoney, std::min<int64_t>(type.Price, int64_t(std::max<long double>(0, money))));
         add(IconScience, std::min<int64_t>(c.Specialists[2], type.Cost[5]));
         add(IconHappiness, std::min<int64_t>(c.Specialists[3], type.Cost[6]));
     } else if (c.ProducingBuilding > 0 && c.ProducingBuilding < int(rules.CityBuildingTypes.size())) {
-        need = rules.CityBuildingTypes[c.ProducingBuilding].WorkCost;
+        p.Need = rules.CityBuildingTypes[c.ProducingBuilding].WorkCost;
         add(IconWork, c.Invested[2]);
     }
-    if (need <= 0) return p;
-    int64_t rows = 1;
-    if (need <= 10) {
-        p.Height = 25;
-        p.PerRow = int(need);
-    } else if (need > 50) {
-        p.Height = 150;
-        p.PerRow = int(need / 6 + need % 6);
-    } else {
-        rows = (need + 9) / 10;  // every started ten
-        p.Height = int(25 * rows);
-        p.PerRow = int(need / rows + need % rows);
-    }
-    p.PerRow = std::clamp(p.PerRow, 1, 149);
-    p.Step = p.Width / p.PerRow;
-    int left = 0, top = 0;
-    for (ProgressIcon icon : icons) {
-        if (left + 25 > p.Width && left > 0) {
-            left = 0;
-            top += 25;
-        }
-        p.Icons.push_back({icon, left, top});
-        left += p.Step;
-    }
+    if (p.Need <= 0) p.Icons.clear();
     return p;
 }
 

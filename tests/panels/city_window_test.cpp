@@ -1,8 +1,8 @@
-// The square and city window's rules: moving workers, the units on the square and their paging,
-// quick building and the texts.
-#include "play/square_window.h"
+// The city window: moving workers, the units on the square and their paging,
+// quick building, the texts and the production progress.
+#include "panels/city_window.h"
 
-#include "fixture.h"
+#include "play/fixture.h"
 
 namespace skyring::testing {
 namespace {
@@ -19,18 +19,6 @@ protected:
     int city = 0;
     CityWindowState state;
 };
-
-TEST_F(CityWindow, ClickZonesAndTiles) {
-    struct Case { int x; int y; int slot; };
-    const Case cases[] = {{114, 14, 1}, {137, 37, 1}, {70, 20, 2}, {100, 50, 3}, {120, 70, 4}, {20, 20, 5},
-                          {50, 50, 6},  {75, 75, 7},  {100, 100, 8}, {130, 130, 9}, {20, 70, 10}, {50, 100, 11},
-                          {70, 120, 12}, {20, 120, 13}, {38, 38, 0}, {113, 14, 0}, {0, 0, 0}};
-    for (const auto& c : cases) EXPECT_EQ(SlotAtClick(c.x, c.y), c.slot) << c.x << "," << c.y;
-    EXPECT_EQ(SlotTile(7).Left, 50);
-    EXPECT_EQ(SlotTile(1).Left, 100);  // (x+2, y)
-    EXPECT_EQ(SlotTile(1).Top, 0);
-    EXPECT_EQ(SlotTile(13).Top, 100);
-}
 
 TEST_F(CityWindow, AWorkerMovesFromSquareToSquare) {
     EXPECT_FALSE(ClickWorkArea(world, state, 3)) << "an unworked slot with nothing picked does nothing";
@@ -178,29 +166,25 @@ TEST_F(CityWindow, ProgressIconsFollowTheInvestment) {
     C().ProducingUnit = Soldier;
     world.Rules.UnitTypes[Soldier].Price = 4;
     world.Rules.UnitTypes[Soldier].Cost[1] = 2;
-    world.Rules.UnitTypes[Soldier].Cost[5] = 1;  // need 7: one row of 7
+    world.Rules.UnitTypes[Soldier].Cost[5] = 1;  // the item needs 7 in all
     C().Invested[1] = 2;
     C().Specialists[2] = 3;
-    world.Players[1].Money = 2.9L;
+    world.Players[1].Money = 2.9L;  // two whole coins of the price of 4
     ProductionProgress p = DescribeProductionProgress(world, city);
-    EXPECT_EQ(p.Height, 25);
-    EXPECT_EQ(p.PerRow, 7);
-    EXPECT_EQ(p.Step, 35);
-    std::vector<ProgressIcon> kinds;
-    for (const auto& place : p.Icons) kinds.push_back(place.Icon);
-    EXPECT_EQ(kinds, (std::vector<ProgressIcon>{IconFood, IconFood, IconMoney, IconMoney, IconScience}));
-    EXPECT_EQ(p.Icons[4].Left, 140);
+    EXPECT_EQ(p.Need, 7);
+    EXPECT_EQ(p.Icons, (std::vector<ProgressIcon>{IconFood, IconFood, IconMoney, IconMoney, IconScience}));
 
     C().ProducingUnit = 0;
     C().ProducingBuilding = 1;
-    world.Rules.CityBuildingTypes[1].WorkCost = 23;  // three started tens: 75 high, 7 + 2 a row
+    world.Rules.CityBuildingTypes[1].WorkCost = 23;
     C().Invested[2] = 12;
     p = DescribeProductionProgress(world, city);
-    EXPECT_EQ(p.Height, 75);
-    EXPECT_EQ(p.PerRow, 9);
-    ASSERT_EQ(p.Icons.size(), 12u);
-    EXPECT_EQ(p.Icons[9].Top, 25) << "the tenth icon no longer fits the first row";
-    EXPECT_EQ(p.Icons[9].Left, 0);
+    EXPECT_EQ(p.Need, 23);
+    EXPECT_EQ(p.Icons, std::vector<ProgressIcon>(12, IconWork));
+
+    C().ProducingBuilding = 0;  // nothing in production: no picture
+    EXPECT_EQ(DescribeProductionProgress(world, city).Need, 0);
+    EXPECT_TRUE(DescribeProductionProgress(world, city).Icons.empty());
 }
 
 TEST_F(CityWindow, TextsOfAnEmptySquare) {
@@ -214,6 +198,28 @@ TEST_F(CityWindow, TextsOfAnEmptySquare) {
     EXPECT_EQ(t.Pollution, "Znecisteni ctverce : 17");
     EXPECT_EQ(t.TerrainName, "Pevnina");
     EXPECT_EQ(t.X, "X : 9");
+}
+
+TEST_F(CityWindow, TheSquaresBuildingTexts) {
+    world.SelectedX = 3;
+    world.SelectedY = 3;
+    Sq(3, 3).Building = 7;
+    Sq(3, 3).SurfaceOwner = 1;
+    world.Players[1].Money = 1234.5L;
+    SquareBuildingTexts t = DescribeSquareBuilding(world);
+    EXPECT_EQ(t.Money, "Vaše hotovost : 1234");
+    EXPECT_EQ(t.Owner, "Majitel : 1");
+    EXPECT_EQ(t.Building, "Budova : 7");
+    EXPECT_TRUE(t.HasBuildingDetails);
+    EXPECT_EQ(t.Name, "Dul");
+    EXPECT_EQ(t.SalePrice, "Prodejni cena : 150");
+    EXPECT_EQ(t.PollutionOutput, "Produkce znecisteni : 12");
+    EXPECT_EQ(t.PollutionLimit, "Maximální povolené znečištění : 900");
+    EXPECT_TRUE(t.ShowNameAndPrice);
+    Sq(3, 3).SurfaceOwner = 2;
+    EXPECT_FALSE(DescribeSquareBuilding(world).ShowNameAndPrice);
+    Sq(3, 3).Building = 249;
+    EXPECT_FALSE(DescribeSquareBuilding(world).HasBuildingDetails);
 }
 
 }  // namespace

@@ -1,0 +1,152 @@
+// The production menu: what it offers by research and race, the details of a line, and its
+// buttons on the city of the selected square.
+#include "panels/production_menu.h"
+
+#include "turn/fixture.h"
+
+namespace skyring::testing {
+namespace {
+
+class ProductionTest : public TurnTest {
+protected:
+    void SetUp() override {
+        TurnTest::SetUp();
+        city = FoundCity(world, 5, 5, 1);
+        world.SelectedX = 5;
+        world.SelectedY = 5;
+    }
+    mesto& City() { return world.Cities[city]; }
+    int city = 0;
+};
+
+TEST_F(ProductionTest, ProductionListFollowsResearchAndRace) {
+    auto list = BuildProductionList(world);
+    // Builder once, the soldier twice (listed twice by the race), no tank (needs tanks 1);
+    // buildings 1..5 but not the library (needs buildings 2).
+    std::vector<std::pair<int, int>> got;
+    for (size_t i = 1; i < list.size(); ++i) got.push_back({list[i].Kind, list[i].Item});
+    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{
+                       {1, Builder}, {1, Soldier}, {1, Soldier}, {2, Farm}, {2, Bank}, {2, Lab}, {2, Mint}, {2, Reactor}}));
+
+    world.Players[1].ResearchLevel[FieldTanks] = 1;
+    world.Players[1].ResearchLevel[FieldBuildings] = 2;
+    list = BuildProductionList(world);
+    EXPECT_EQ(list.size(), 1u + 4 + 6);
+
+    world.Players[1].Race = 7;  // a race the rules do not know offers no units
+    list = BuildProductionList(world);
+    EXPECT_EQ(list.size(), 1u + 6);
+}
+
+TEST_F(ProductionTest, RequirementWithoutAResearchFieldIsMetOnlyAtLevelZero) {
+    auto& farm = world.Rules.CityBuildingTypes[Farm];
+    struct Case { uint8_t field; uint16_t level; bool offered; } cases[] = {
+        {0, 0, true}, {9, 0, true}, {200, 0, true}, {9, 1, false}, {0, 3, false}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(int(t.field));
+        farm.ReqField2 = t.field;
+        farm.ReqLevel2 = t.level;
+        const auto list = BuildProductionList(world);
+        bool offered = false;
+        for (const auto& entry : list) offered |= entry.Kind == QueueBuilding && entry.Item == Farm;
+        EXPECT_EQ(offered, t.offered);
+    }
+}
+
+TEST_F(ProductionTest, MenuDetailsOfAUnitAndABuilding) {
+    ProductionMenuState menu = OpenProductionMenu(world);
+    ASSERT_EQ(menu.City, city);
+    EXPECT_EQ(menu.Lines.front(), "Stavitel");
+    EXPECT_FALSE(menu.ShowCancel);
+
+    SelectProductionLine(world, menu, 1);  // the soldier
+    EXPECT_EQ(menu.Name, "Voják");
+    EXPECT_EQ(menu.Attack, "Utok: 2");
+    EXPECT_EQ(menu.Defence, "Obrana: 3");
+    EXPECT_EQ(menu.Health, "Healt: 10");
+    EXPECT_EQ(menu.Price, "CENA :  Penez: 50   Jidla : 10   Prace : 20   Vardium : 5   Vedy : 2");
+    EXPECT_EQ(menu.Description, "POPIS : Popis Voják");
+    EXPECT_EQ(menu.UnitPicture, Soldier);
+    EXPECT_EQ(menu.Pollution, "");
+
+    SelectProductionLine(world, menu, 3);  // the farm
+    EXPECT_EQ(menu.Name, "Farma");
+    EXPECT_EQ(menu.Attack, "");
+    EXPECT_EQ(menu.Defence, "Produkce budovy : 5");
+    EXPECT_EQ(menu.Health, "Udrzba budovy (penez za kolo) : 4");
+    EXPECT_EQ(menu.Price, "Cena budovy (potrebna prace) : 30");
+    EXPECT_EQ(menu.Pollution, "Produkce znecisteni : 100");
+    EXPECT_EQ(menu.Description, "POPIS : Tato budova produkuje Jidlo");
+    EXPECT_EQ(menu.UnitPicture, 0);
+}
+
+TEST_F(ProductionTest, MenuStartsQueuesAndCancels) {
+    ProductionMenuState menu = OpenProductionMenu(world);
+    StartProduction(world, menu);  // no line selected: nothing
+    EXPECT_EQ(City().ProducingUnit, 0);
+
+    City().Invested[1] = 7;
+    SelectProductionLine(world, menu, 2);
+    StartProduction(world, menu);
+    EXPECT_EQ(City().ProducingUnit, Soldier);
+    EXPECT_EQ(City().Invested[1], 7);  // what is invested counts toward the new item
+    EXPECT_EQ(menu.Name, "Ke stavbe byla zvolena jednotka: Voják");
+    EXPECT_TRUE(menu.ShowCancel);
+    EXPECT_EQ(ui.Lines.back(), "INFO: Jednotka typu : Voják se zacala stavet. Je to 3. polozka menu");
+
+    SelectProductionLine(world, menu, 4);
+    StartProduction(world, menu);
+    EXPECT_EQ(City().ProducingBuilding, Bank);
+    EXPECT_EQ(City().ProducingUnit, 0);
+    EXPECT_EQ(menu.Name, "Ke stavbe byla zvolena budova: Banka");
+
+    ui.Lines.clear();
+    AddToQueue(world, menu);
+    SelectProductionLine(world, menu, 0);
+    AddToQueue(world, menu);
+    EXPECT_EQ(ui.Lines, (std::vector<std::string>{"INFO: Budova : Banka byla pridana do fronty", "INFO: Delka pole fronty je : 2",
+                                                   "INFO: Jednotka typu : Stavitel byla pridana do fronty",
+                                                   "INFO: Delka pole fronty je : 3"}));
+    ASSERT_EQ(City().Queue.size(), 3u);
+    EXPECT_EQ(City().Queue[2].ItemKind, QueueUnit);
+
+    ui.Answer = false;
+    CancelProduction(world, menu);
+    EXPECT_EQ(City().ProducingBuilding, Bank);
+    ui.Answer = true;
+    CancelProduction(world, menu);
+    EXPECT_EQ(City().ProducingBuilding, 0);
+    EXPECT_EQ(City().Invested, (std::array<int64_t, 5>{}));
+    EXPECT_EQ(City().Queue.size(), 3u);
+    EXPECT_FALSE(menu.ShowCancel);
+    EXPECT_EQ(menu.Name, "Jmeno : ");
+}
+
+TEST_F(ProductionTest, MenuRefusesToSwitchAHalfBuiltPairOfItems) {
+    City().ProducingUnit = Soldier;
+    City().ProducingBuilding = Farm;
+    City().Invested[2] = 3;
+    ProductionMenuState menu = OpenProductionMenu(world);
+    EXPECT_TRUE(menu.ShowCancel);
+    SelectProductionLine(world, menu, 0);
+    StartProduction(world, menu);
+    EXPECT_EQ(ui.Lines, (std::vector<std::string>{"WARNING: Mesto ma jiz rozestavenou jednotku: Voják"}));
+    EXPECT_EQ(City().ProducingUnit, Soldier);
+}
+
+TEST_F(ProductionTest, MenuWorksOnTheHighestNumberedCityOfTheSquare) {
+    const int second = CreateCity(world, 5, 5, 1);
+    ProductionMenuState menu = OpenProductionMenu(world);
+    EXPECT_EQ(menu.City, second);
+    world.SelectedX = 1;
+    menu = OpenProductionMenu(world);
+    EXPECT_EQ(menu.City, 0);
+    EXPECT_FALSE(menu.Lines.empty());
+    SelectProductionLine(world, menu, 0);
+    AddToQueue(world, menu);
+    StartProduction(world, menu);
+    EXPECT_TRUE(ui.Lines.empty());
+}
+
+}  // namespace
+}  // namespace skyring::testing
