@@ -167,17 +167,20 @@ std::string FinishAutosave(GameWorld& world) {
 }
 
 void CollectFinishedAutosave(GameWorld& world) {
-    if (AutosavePending(world) && world.Session->Autosaving->Finished) FinishAutosave(world);
+    if (AutosavePending(world) && SessionOf(world).Autosaving->Finished) FinishAutosave(world);
 }
 
 bool AutosavePending(GameWorld& world) {
-    return world.Session && world.Session->Autosaving && !world.Session->Autosaving->Collected;
+    // A world without a session has never autosaved (and is not given one by asking).
+    if (!world.Session) return false;
+    const AutosaveWorker* worker = SessionOf(world).Autosaving.get();
+    return worker && !worker->Collected;
 }
 
 void ReleaseAutosaveCopy(GameWorld& world) {
-    if (!world.Session || !world.Session->Autosaving) return;
+    if (!world.Session || !SessionOf(world).Autosaving) return;
     FinishAutosave(world);
-    world.Session->Autosaving->Snapshot = GameState{};
+    SessionOf(world).Autosaving->Snapshot = GameState{};
 }
 
 std::string Autosave(GameWorld& world, const std::string& gameFolder) {
