@@ -118,7 +118,12 @@ TEST_F(AutosaveTest, WhatAKilledSaveLeftIsRemovedByTheNextAutosave) {
 }
 
 TEST_F(AutosaveTest, WrittenWhileThePlayerGoesOnWithTheBytesOfTheMomentItStarted) {
-    const std::string atTheEndOfTheMonth = SavedGameBytes(world_);
+    // What the player's own save to a file writes at that moment.
+    const std::string syncPath = (folder_ / "hra.sav").string();
+    SaveGame(world_, syncPath);
+    std::ifstream syncIn(syncPath, std::ios::binary);
+    const std::string atTheEndOfTheMonth((std::istreambuf_iterator<char>(syncIn)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(atTheEndOfTheMonth == SavedGameBytes(world_));
     StartAutosave(world_, folder_.string());
     // The player plays on at once: the next months change the world under the write.
     for (int month = 0; month < 3; ++month) EndMonth(world_);
