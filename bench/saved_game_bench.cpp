@@ -3,7 +3,7 @@
 // and the stall an autosave adds to the month loop. The games are generated once per run from a
 // fixed seed into a scratch folder that is removed at the end. Run from the repository root
 // (the rule set is read from game/):
-//   build/ai-bench --benchmark_filter='SavedGame|NewGame|Autosave'
+//   build/bench/ai-bench --benchmark_filter='SavedGame|NewGame|Autosave'
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
