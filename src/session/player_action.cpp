@@ -143,6 +143,7 @@ std::vector<RecordedAction> ActionsFromText(const std::string& text, const std::
     while (std::getline(lines, line)) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find('\r') != std::string::npos) fail(std::string(LinesEndInCrAlone) + " (a bug report's end in LF)");
         const bool indented = !line.empty() && (line[0] == ' ' || line[0] == '\t');
         std::istringstream words(line);
         std::vector<std::string> w;

@@ -68,6 +68,9 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
     int lineNumber = 0;
     while (std::getline(lines, line)) {
         ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find('\r') != std::string::npos)
+            throw FileError(fileName, lineNumber, std::string(LinesEndInCrAlone) + " (a bug report's end in LF)");
         std::istringstream words(line);
         std::string name;
         if (!(words >> name) || name[0] == '#') continue;

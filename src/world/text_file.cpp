@@ -307,7 +307,7 @@ void TextReader::FailAtEnd(std::string_view expected, std::string_view what) con
     std::string message = "expected " + std::string(expected) + " for " + std::string(what);
     // Lines that end in CR alone read as one long line, and the values run out at once.
     if (loneCarriageReturn_)
-        message += ", but the file's lines end in CR alone (the game's files end them in CR LF)";
+        message += ", but " + std::string(LinesEndInCrAlone) + " (the game's files end them in CR LF)";
     else
         message += ", found the end of the file";
     Fail(message);
