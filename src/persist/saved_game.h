@@ -16,6 +16,8 @@ namespace skyring {
 // on, also writes the diagnostic dump to `logPath` (the game's working folder holds LOG.txt).
 // The world in play is not changed. Throws FileError naming the file.
 void SaveGame(const GameWorld& world, const std::string& path, const std::string& logPath = "LOG.txt");
+// The same for a saved state (an autosave's snapshot), with the dump when `writeLog` is set.
+void SaveGame(const GameState& state, bool writeLog, const std::string& path, const std::string& logPath);
 
 // Reads a saved game into a fresh state and puts it into the world only when the whole file was
 // read and checked; on any failure the game in progress stays exactly as it was. Throws

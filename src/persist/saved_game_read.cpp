@@ -1,8 +1,8 @@
 // Reading a saved game. The file is read into a fresh state and checked as it is read: every
 // count against what the rest of the file can hold (before any memory is reserved), every
 // number that indexes a rule table or the file's own tables against that table. Only a file
-// that was read to its end is put into the world, so a truncated or hostile file leaves the
-// game in progress as it was.
+// that was read up to its last city is put into the world, so a truncated or hostile file leaves
+// the game in progress as it was. The file is read piece by piece as it is parsed.
 #include <algorithm>
 #include <climits>
 #include <limits>
@@ -39,29 +39,23 @@ public:
     }
 
 private:
-    // Blank lines after the last city are harmless (an editor may add one); anything else
-    // means the counts and the contents disagree.
-    void ReadEnd() {
-        while (!in_.AtEnd()) {
-            const int line = in_.Line();
-            const std::string rest = in_.ReadString("the end of the file");
-            if (rest.find_first_not_of(" \t\r\f\v") != std::string::npos)
-                Fail(line, "expected the end of the file after the last city, found more lines");
-        }
-    }
+    // The file ends after the last city. Whatever follows is not read, as the game has always
+    // stopped there (an editor's blank line, a note someone appended).
+    void ReadEnd() {}
 
     // ---- Reading single values ----------------------------------------------------------
 
-    // The line the last value stood on. The reader has moved past its line break by then.
-    int ValueLine(int lineBefore) const { return in_.Line() > lineBefore ? in_.Line() - 1 : lineBefore; }
+    // The line the last value stood on.
+    int ValueLine() const { return in_.LastValueLine(); }
+    // What the rest of the file can hold is counted in bytes; the last line may lack its break.
+    int64_t Room() const { return int64_t(in_.RemainingBytes()) + 1; }
 
     [[noreturn]] void Fail(int line, const std::string& message) const { throw FileError(in_.FileName(), line, message); }
 
     int64_t Ranged(const char* what, int64_t low, int64_t high) {
-        const int before = in_.Line();
         const int64_t value = in_.ReadInt(what);
         if (value < low || value > high)
-            Fail(ValueLine(before), std::string("expected ") + what + " from " + std::to_string(low) + " to " +
+            Fail(ValueLine(), std::string("expected ") + what + " from " + std::to_string(low) + " to " +
                                         std::to_string(high) + ", found " + std::to_string(value));
         return value;
     }
@@ -70,24 +64,25 @@ private:
     // many entries of at least `bytesEach` bytes, before anything is reserved for it. Lists
     // that count their unwritten entry 0 have one entry fewer in the file (`unwritten` 1).
     int64_t Count(const char* what, int64_t bytesEach, int64_t unwritten = 0) {
-        const int before = in_.Line();
         const int64_t count = in_.ReadInt(what);
-        if (count < 0) Fail(ValueLine(before), std::string("expected ") + what + " of 0 or more, found " + std::to_string(count));
-        const int64_t room = (int64_t(in_.RemainingBytes()) + 1) / bytesEach;
-        if (count - unwritten > room)
-            Fail(ValueLine(before), std::string(what) + " is " + std::to_string(count) +
-                                        ", more than the rest of the file can hold (the file is truncated or damaged)");
+        CheckCount(what, count, ValueLine(), bytesEach, unwritten);
         return count;
+    }
+    void CheckCount(const char* what, int64_t count, int line, int64_t bytesEach, int64_t unwritten = 0) const {
+        if (count < 0) Fail(line, std::string("expected ") + what + " of 0 or more, found " + std::to_string(count));
+        // Most lists are empty: no division for them.
+        if (count - unwritten > 0 && count - unwritten > Room() / bytesEach)
+            Fail(line, std::string(what) + " is " + std::to_string(count) +
+                           ", more than the rest of the file can hold (the file is truncated or damaged)");
     }
 
     // A rule-table number: 0 (none) up to the last entry of the loaded table.
     template <typename T, typename Table>
     T TableNumber(const char* what, const Table& table, const char* tableName) {
-        const int before = in_.Line();
         const int64_t value = in_.ReadInt(what);
         const int64_t last = std::min<int64_t>(RuleSet::Count(table), std::numeric_limits<T>::max());
         if (value < 0 || value > last)
-            Fail(ValueLine(before), std::string(what) + " " + std::to_string(value) + " is not in the rule set (" +
+            Fail(ValueLine(), std::string(what) + " " + std::to_string(value) + " is not in the rule set (" +
                                         tableName + " has " + std::to_string(last) +
                                         " entries); was the game saved with other rules?");
         return T(value);
@@ -107,7 +102,7 @@ private:
         if (sizeX > MaxMapSquares / sizeY)
             Fail(line, "a map of " + std::to_string(sizeX) + " x " + std::to_string(sizeY) + " squares is larger than " +
                            std::to_string(MaxMapSquares) + " squares");
-        const int64_t room = (int64_t(in_.RemainingBytes()) + 1) / SquareBytes;
+        const int64_t room = Room() / SquareBytes;
         if (sizeX * sizeY > room)
             Fail(line, "a map of " + std::to_string(sizeX) + " x " + std::to_string(sizeY) +
                            " squares is more than the rest of the file can hold (the file is truncated or damaged)");
@@ -115,55 +110,87 @@ private:
         s_.MapSizeY = int32_t(sizeY);
         s_.Map.Resize(s_.MapSizeX + 3, s_.MapSizeY + 3);
 
-        const int64_t terrains = RuleSet::Count(rules_.TerrainTypes);
-        const int64_t buildingNames = RuleSet::Count(rules_.BuildingNames);
+        terrains_ = RuleSet::Count(rules_.TerrainTypes);
+        buildingNames_ = RuleSet::Count(rules_.BuildingNames);
         for (int x = 1; x <= s_.MapSizeX; ++x) {
             udaje* column = s_.Map[x];
-            for (int y = 1; y <= s_.MapSizeY; ++y) {
-                udaje& square = column[y];
-                int before = in_.Line();
-                const int64_t terrain = in_.ReadInt("a square's Terrain");
-                if (terrain < 0 || terrain > terrains)
-                    Fail(ValueLine(before), "the Terrain " + std::to_string(terrain) + " of square (" + std::to_string(x) +
-                                                ", " + std::to_string(y) + ") is not in the rule set (" +
-                                                std::to_string(terrains) + " terrain types)");
-                square.Terrain = uint8_t(terrain);
-                square.SurfaceOwner = Owner8("a square's SurfaceOwner");
-                before = in_.Line();
-                const int64_t building = in_.ReadInt("a square's Building");
-                // Codes below the special objects name an entry of the building tables.
-                if (building < 0 || building > 255 || (building < FirstSpecialObject && building > buildingNames))
-                    Fail(ValueLine(before), "the Building " + std::to_string(building) + " of square (" + std::to_string(x) +
-                                                ", " + std::to_string(y) + ") is not in the rule set (" +
-                                                std::to_string(buildingNames) + " square building codes)");
-                square.Building = uint8_t(building);
-                square.Reserved = Plain<uint8_t>("a square's Reserved");
-                square.BuildingOwner = Owner8("a square's BuildingOwner");
-                square.Pollution = Plain<uint16_t>("a square's Pollution");
-                square.PollutionInflow = Plain<uint16_t>("a square's PollutionInflow");
-                square.Visibility = Plain<uint8_t>("a square's Visibility");
-                const int64_t count = Count("the length of a square's unit list", NumberBytes);
-                if (count > 0) {
-                    square.UnitsHere.resize(size_t(count));
-                    // Entries beyond the unit table are kept: every rule that reads a square's
-                    // list skips numbers it has no unit for.
-                    for (auto& entry : square.UnitsHere) entry = Plain<uint32_t>("a unit number of a square's list");
-                }
+            for (int y = 1; y <= s_.MapSizeY; ++y) ReadSquare(x, y, column[y]);
+        }
+    }
+
+    // A square is eight numbers and the length of its unit list. As the game writes them, each
+    // stands alone on its line, and the nine are taken in one go; otherwise (blank lines, a
+    // comment after a number, a mistake) they are read one by one. Either way each is checked in
+    // file order, so the first wrong value is the one named.
+    static constexpr int SquareNumbers = 9;
+    static constexpr const char* SquareNames[SquareNumbers] = {
+        "a square's Terrain",   "a square's SurfaceOwner",  "a square's Building",
+        "a square's Reserved",  "a square's BuildingOwner", "a square's Pollution",
+        "a square's PollutionInflow", "a square's Visibility", "the length of a square's unit list",
+    };
+
+    void ReadSquare(int x, int y, udaje& square) {
+        int64_t v[SquareNumbers];
+        if (in_.ReadPlainLines(v, SquareNumbers)) {
+            // The usual square passes these at once; any other is checked number by number.
+            const bool fine = v[0] >= 0 && v[0] <= terrains_ && v[1] >= 0 && v[1] <= highestSquareOwner_ && v[2] >= 0 &&
+                              v[2] <= 255 && (v[2] >= FirstSpecialObject || v[2] <= buildingNames_) && v[4] >= 0 &&
+                              v[4] <= highestSquareOwner_ && v[8] == 0;
+            if (!fine) {
+                const int first = in_.Line() - SquareNumbers;
+                for (int i = 0; i < SquareNumbers; ++i) CheckSquareNumber(i, v[i], first + i, x, y);
             }
+        } else {
+            for (int i = 0; i < SquareNumbers; ++i) {
+                v[i] = in_.ReadInt(SquareNames[i]);
+                CheckSquareNumber(i, v[i], ValueLine(), x, y);
+            }
+        }
+        square.Terrain = uint8_t(v[0]);
+        square.SurfaceOwner = uint8_t(v[1]);
+        square.Building = uint8_t(v[2]);
+        square.Reserved = uint8_t(v[3]);
+        square.BuildingOwner = uint8_t(v[4]);
+        square.Pollution = uint16_t(v[5]);
+        square.PollutionInflow = uint16_t(v[6]);
+        square.Visibility = uint8_t(v[7]);
+        if (v[8] > 0) {
+            square.UnitsHere.resize(size_t(v[8]));
+            // Entries beyond the unit table are kept: every rule that reads a square's list
+            // skips numbers it has no unit for.
+            for (auto& entry : square.UnitsHere) entry = Plain<uint32_t>("a unit number of a square's list");
+        }
+    }
+
+    void CheckSquareNumber(int index, int64_t value, int line, int x, int y) {
+        auto where = [&] { return "of square (" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
+        switch (index) {
+            case 0:
+                if (value < 0 || value > terrains_)
+                    Fail(line, "the Terrain " + std::to_string(value) + " " + where() + " is not in the rule set (" +
+                                   std::to_string(terrains_) + " terrain types)");
+                break;
+            case 1:
+            case 4: CheckOwner8(SquareNames[index], value, line); break;
+            case 2:
+                // Codes below the special objects name an entry of the building tables.
+                if (value < 0 || value > 255 || (value < FirstSpecialObject && value > buildingNames_))
+                    Fail(line, "the Building " + std::to_string(value) + " " + where() + " is not in the rule set (" +
+                                   std::to_string(buildingNames_) + " square building codes)");
+                break;
+            case 8: CheckCount(SquareNames[index], value, line, NumberBytes); break;
+            default: break;  // kept in the field's width, as every reader of the file did
         }
     }
 
     // Square owners come before the players in the file; the highest is checked once the
     // player count is known.
-    uint8_t Owner8(const char* what) {
-        const int before = in_.Line();
-        const int64_t value = in_.ReadInt(what);
-        if (value < 0 || value > 255) Fail(ValueLine(before), std::string("expected ") + what + " from 0 to 255, found " + std::to_string(value));
+    void CheckOwner8(const char* what, int64_t value, int line) {
+        if (value < 0 || value > 255) Fail(line, std::string("expected ") + what + " from 0 to 255, found " + std::to_string(value));
         if (value > highestSquareOwner_) {
             highestSquareOwner_ = value;
-            highestSquareOwnerLine_ = ValueLine(before);
+            highestSquareOwnerLine_ = line;
         }
-        return uint8_t(value);
     }
 
     void CheckSquareOwners() const {
@@ -173,10 +200,9 @@ private:
     }
 
     void ReadPlayers() {
-        const int before = in_.Line();
         const int64_t count = Ranged("PlayerCount", 1, UINT16_MAX);
-        if (count > (int64_t(in_.RemainingBytes()) + 1) / PlayerBytes)
-            Fail(ValueLine(before), "PlayerCount is " + std::to_string(count) +
+        if (count > Room() / PlayerBytes)
+            Fail(ValueLine(), "PlayerCount is " + std::to_string(count) +
                                         ", more than the rest of the file can hold (the file is truncated or damaged)");
         s_.PlayerCount = uint16_t(count);
         s_.Players.resize(size_t(count) + 1);
@@ -205,19 +231,24 @@ private:
 
     void ReadUnits() {
         const int64_t count = Count("the live-unit count", UnitBytes);
-        if (count > INT32_MAX - 1) Fail(in_.Line() - 1, "the live-unit count " + std::to_string(count) + " is too large");
+        if (count > INT32_MAX - 1) Fail(ValueLine(), "the live-unit count " + std::to_string(count) + " is too large");
         s_.LiveUnitCount = count;
-        s_.CurrentUnit = int32_t(Ranged("the current unit", 0, count));
+        // The current unit is stored as it was; one above the stored units (a unit whose slot
+        // was not saved) is no current unit.
+        const int64_t current = in_.ReadInt("the current unit");
+        if (current < 0)
+            Fail(ValueLine(), "expected the current unit of 0 or more, found " + std::to_string(current));
+        s_.CurrentUnit = current > count ? 0 : int32_t(current);
         s_.ViewOriginX = Plain<int32_t>("the view origin's x");
         s_.ViewOriginY = Plain<int32_t>("the view origin's y");
         s_.Units.resize(size_t(count) + 1);
         for (int64_t u = 1; u <= count; ++u) {
             jednotka& unit = s_.Units[u];
-            const int xLine = in_.Line();
             unit.X = Plain<int32_t>("a unit's X");
+            const int xLine = ValueLine();
             unit.ReservedA = Plain<int32_t>("a unit's ReservedA");
-            const int yLine = in_.Line();
             unit.Y = Plain<int32_t>("a unit's Y");
+            const int yLine = ValueLine();
             unit.ReservedB = Plain<int32_t>("a unit's ReservedB");
             unit.Owner = uint16_t(Ranged("a unit's Owner", 0, s_.PlayerCount));
             unit.Type = TableNumber<uint16_t>("a unit's Type", rules_.UnitTypes, "the unit types");
@@ -245,21 +276,20 @@ private:
     }
 
     void ReadCities() {
-        const int before = in_.Line();
         const int64_t count = in_.ReadInt("the city count");
-        if (count < 1) Fail(ValueLine(before), "expected the city count (with the empty city 0) of 1 or more, found " + std::to_string(count));
-        if (count - 1 > (int64_t(in_.RemainingBytes()) + 1) / CityBytes || count > INT32_MAX)
-            Fail(ValueLine(before), "the city count is " + std::to_string(count) +
+        if (count < 1) Fail(ValueLine(), "expected the city count (with the empty city 0) of 1 or more, found " + std::to_string(count));
+        if (count - 1 > Room() / CityBytes || count > INT32_MAX)
+            Fail(ValueLine(), "the city count is " + std::to_string(count) +
                                         ", more than the rest of the file can hold (the file is truncated or damaged)");
         s_.Cities.resize(size_t(count));  // city 0 is not in the file and comes back empty
         for (int64_t c = 1; c < count; ++c) ReadCity(c, s_.Cities[c]);
     }
 
     void ReadCity(int64_t number, mesto& city) {
-        const int xLine = in_.Line();
         city.X = Plain<int32_t>("a city's X");
-        const int yLine = in_.Line();
+        const int xLine = ValueLine();
         city.Y = Plain<int32_t>("a city's Y");
+        const int yLine = ValueLine();
         const bool xBad = city.X < 1 || city.X > s_.MapSizeX;
         if (xBad || city.Y < 1 || city.Y > s_.MapSizeY)
             Fail(xBad ? xLine : yLine, "city " + std::to_string(number) + " stands at (" + std::to_string(city.X) + ", " +
@@ -288,9 +318,8 @@ private:
         if (queue > 0) {
             city.Queue.resize(size_t(queue));
             for (int64_t q = 1; q < queue; ++q) {
-                const int before = in_.Line();
                 const int64_t item = in_.ReadInt("a queue entry's Item");
-                const int itemLine = ValueLine(before);
+                const int itemLine = ValueLine();
                 const uint8_t kind = Plain<uint8_t>("a queue entry's ItemKind");
                 // Kinds 1 and 2 name a rule-table entry; production skips any other kind.
                 const bool named = kind == QueueUnit || kind == QueueBuilding;
@@ -308,6 +337,8 @@ private:
     TextReader& in_;
     const RuleSet& rules_;
     GameState& s_;
+    int64_t terrains_ = 0;
+    int64_t buildingNames_ = 0;
     int64_t highestSquareOwner_ = 0;
     int highestSquareOwnerLine_ = 0;
 };

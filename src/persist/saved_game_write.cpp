@@ -1,5 +1,6 @@
 // Writing a saved game (and the LOG.txt dump beside it) in the fixed line layout.
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 
 #include "persist/log_dump.h"
@@ -222,19 +223,41 @@ private:
 
 std::string SavedGameBytes(const GameState& state, std::string* log) {
     TextWriter out;
-    LogDump dump;
+    TextWriter logOut;
+    LogDump dump(logOut);
     SavedGameWriter(state, out, log ? &dump : nullptr).Write();
-    if (log) *log = dump.Writer().Bytes();
+    if (log) *log = logOut.Bytes();
     return out.Bytes();
 }
 
+void SaveGame(const GameState& state, bool writeLog, const std::string& path, const std::string& logPath) {
+    AtomicFile file(path);
+    TextWriter out(file);
+    // The saved game matters more than the dump: a dump that cannot be started is reported
+    // after the game was saved.
+    std::optional<AtomicFile> logFile;
+    std::optional<FileError> logFailure;
+    if (writeLog) {
+        try {
+            logFile.emplace(logPath);
+        } catch (const FileError& e) {
+            logFailure = e;
+        }
+    }
+    std::optional<TextWriter> logOut;
+    std::optional<LogDump> dump;
+    if (logFile) {
+        logOut.emplace(*logFile);
+        dump.emplace(*logOut);
+    }
+    SavedGameWriter(state, out, dump ? &*dump : nullptr).Write();
+    out.Commit();
+    if (logOut) logOut->Commit();
+    if (logFailure) throw *logFailure;
+}
+
 void SaveGame(const GameWorld& world, const std::string& path, const std::string& logPath) {
-    TextWriter out;
-    LogDump dump;
-    const bool writeLog = world.Options.On(SwitchWriteLog);
-    SavedGameWriter(world, out, writeLog ? &dump : nullptr).Write();
-    out.Commit(path);
-    if (writeLog) dump.Writer().Commit(logPath);
+    SaveGame(world, world.Options.On(SwitchWriteLog), path, logPath);
 }
 
 }  // namespace skyring

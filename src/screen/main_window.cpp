@@ -100,6 +100,7 @@ void MainWindow::SaveGameDialog() {
 
 bool MainWindow::LoadGameFrom(const std::string& path) {
     if (!RulesReady()) return false;
+    ReleaseAutosaveCopy(world_);  // the load holds two games already
     try {
         LoadGame(world_, path);
     } catch (const FileError& e) {
@@ -136,8 +137,9 @@ void MainWindow::EndTurns(int months) {
         });
         screen_.PopModal(progress);
     }
-    // Once after the whole run; a failure is in the message log and the game goes on.
-    Autosave(world_, root_);
+    // Once after the whole run, written while the player goes on; a failure is in the message
+    // log and the game goes on.
+    StartAutosave(world_, root_);
     RenderMapNow();
 }
 

@@ -2,11 +2,13 @@
 #include "session/autosave.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "persist/saved_game.h"
 #include "session/play_session.h"
@@ -41,6 +43,19 @@ std::vector<fs::path> AutosavesOldestFirst(const std::string& folder) {
     return files;
 }
 
+// A save killed half way by an earlier version of the game left "<autosave>.tmp" here (the
+// writer's own temporary files are cleared by the writer itself).
+void RemoveOldTemporaries(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0 && IsAutosaveName(name.substr(0, name.size() - 4))) {
+            std::error_code ignored;
+            fs::remove(entry.path(), ignored);
+        }
+    }
+}
+
 std::string AutosaveName(long number, const GameWorld& world) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -59,37 +74,118 @@ std::string AutosaveFolder(const std::string& gameFolder) {
     return (fs::path(gameFolder.empty() ? "." : gameFolder) / AutosaveFolderName).string();
 }
 
-std::string Autosave(GameWorld& world, const std::string& gameFolder) {
-    const std::string folder = AutosaveFolder(gameFolder);
-    std::string path;
+// The autosave worker of a session: the copy of the game it writes, its thread and what it
+// reports back. The copy is kept between autosaves, so that taking the next one only copies
+// into memory that is already there (fresh memory is slow to fault in on a large map).
+struct AutosaveWorker {
+    GameState Snapshot;
+    std::thread Thread;
+    std::atomic<bool> Finished{false};
+    bool Collected = true;  // the result of the last write was taken
+    int32_t MonthCounter = 0;
+    std::string Path;
+    std::string Failure;  // empty when the write succeeded
+
+    ~AutosaveWorker() {
+        if (Thread.joinable()) Thread.join();
+    }
+};
+
+namespace {
+
+// Runs on the worker thread with its own copy of the game; touches nothing of the world.
+void WriteAutosave(AutosaveWorker& worker, bool writeLog, const std::string& folder) {
     try {
+        // The diagnostic dump (switch 11) of an autosave stays in the Autosave folder, so that
+        // the LOG.txt of the player's own last save is not overwritten every month.
+        SaveGame(worker.Snapshot, writeLog, worker.Path, (fs::path(folder) / "LOG.txt").string());
+        std::vector<fs::path> all = AutosavesOldestFirst(folder);
+        std::error_code ignored;
+        for (size_t i = 0; i + AutosavesKept < all.size(); ++i) fs::remove(all[i], ignored);
+        RemoveOldTemporaries(folder);
+    } catch (const std::exception& e) {
+        worker.Failure = e.what();
+        if (worker.Failure.empty()) worker.Failure = "unknown error";
+    }
+    worker.Finished = true;
+}
+
+void ReportFailure(GameWorld& world, const AutosaveWorker& worker) {
+    PlaySession& s = SessionOf(world);
+    if (s.AutosaveFailed) return;
+    LogEntry entry;
+    entry.Kind = LogKind::Error;
+    entry.MonthCounter = worker.MonthCounter;
+    entry.Text = "Automatické uložení se nezdařilo: " + worker.Failure;
+    entry.Shown = false;
+    world.Log.Add(std::move(entry));
+    s.AutosaveFailed = true;
+}
+
+}  // namespace
+
+void StartAutosave(GameWorld& world, const std::string& gameFolder) {
+    FinishAutosave(world);
+    PlaySession& s = SessionOf(world);
+    if (!s.Autosaving) s.Autosaving = std::make_shared<AutosaveWorker>();
+    AutosaveWorker& worker = *s.Autosaving;
+    worker.Collected = false;
+    worker.Finished = false;
+    worker.Failure.clear();
+    worker.MonthCounter = world.MonthCounter;
+    try {
+        const std::string folder = AutosaveFolder(gameFolder);
         std::error_code error;
         fs::create_directories(folder, error);
         if (error) throw FileError(folder, 0, "the folder could not be made: " + error.message());
         const std::vector<fs::path> existing = AutosavesOldestFirst(folder);
         long number = 1;
         if (!existing.empty()) number = std::stol(existing.back().filename().string().substr(0, NumberDigits)) + 1;
-        path = (fs::path(folder) / AutosaveName(number, world)).string();
-        // The diagnostic dump (switch 11) of an autosave stays in the Autosave folder, so that
-        // the LOG.txt of the player's own last save is not overwritten every month.
-        SaveGame(world, path, (fs::path(folder) / "LOG.txt").string());
+        worker.Path = (fs::path(folder) / AutosaveName(number, world)).string();
+        // The only moment the player waits for.
+        worker.Snapshot = static_cast<const GameState&>(world);
+        const bool writeLog = world.Options.On(SwitchWriteLog);
+        worker.Thread = std::thread([&worker, writeLog, folder] { WriteAutosave(worker, writeLog, folder); });
     } catch (const std::exception& e) {
-        if (!SessionOf(world).AutosaveFailed) {
-            LogEntry entry;
-            entry.Kind = LogKind::Error;
-            entry.MonthCounter = world.MonthCounter;
-            entry.Text = std::string("Automatické uložení se nezdařilo: ") + e.what();
-            entry.Shown = false;
-            world.Log.Add(std::move(entry));
-            SessionOf(world).AutosaveFailed = true;
-        }
+        worker.Failure = e.what();
+        worker.Finished = true;
+    }
+}
+
+std::string FinishAutosave(GameWorld& world) {
+    if (!AutosavePending(world)) return "";
+    PlaySession& s = SessionOf(world);
+    AutosaveWorker& worker = *s.Autosaving;
+    if (worker.Thread.joinable()) worker.Thread.join();
+    worker.Collected = true;
+    if (!worker.Failure.empty()) {
+        ReportFailure(world, worker);
         return "";
     }
-    SessionOf(world).AutosaveFailed = false;
-    std::vector<fs::path> all = AutosavesOldestFirst(folder);
-    std::error_code ignored;
-    for (size_t i = 0; i + AutosavesKept < all.size(); ++i) fs::remove(all[i], ignored);
-    return path;
+    s.AutosaveFailed = false;
+    return worker.Path;
+}
+
+void CollectFinishedAutosave(GameWorld& world) {
+    if (AutosavePending(world) && SessionOf(world).Autosaving->Finished) FinishAutosave(world);
+}
+
+bool AutosavePending(GameWorld& world) {
+    // A world without a session has never autosaved (and is not given one by asking).
+    if (!world.Session) return false;
+    const AutosaveWorker* worker = SessionOf(world).Autosaving.get();
+    return worker && !worker->Collected;
+}
+
+void ReleaseAutosaveCopy(GameWorld& world) {
+    if (!world.Session || !SessionOf(world).Autosaving) return;
+    FinishAutosave(world);
+    SessionOf(world).Autosaving->Snapshot = GameState{};
+}
+
+std::string Autosave(GameWorld& world, const std::string& gameFolder) {
+    StartAutosave(world, gameFolder);
+    return FinishAutosave(world);
 }
 
 std::vector<std::string> ListAutosaves(const std::string& gameFolder) {

@@ -10,6 +10,7 @@
 #include "play/builder.h"
 #include "play/movement.h"
 #include "play/nuclear.h"
+#include "session/autosave.h"
 #include "session/play_session.h"
 #include "session/replay.h"
 #include "panels/city_window.h"
@@ -127,6 +128,8 @@ ActionResult PerformAction(GameWorld& world, const PlayerAction& action) { retur
 
 ActionResult PerformAction(GameWorld& world, const PlayerAction& action, const AfterMonthHook& afterMonth) {
     PlaySession& s = SessionOf(world);
+    // An autosave written while the player went on says how it went at the next action.
+    CollectFinishedAutosave(world);
     if (s.Recording) {
         if (s.Depth > 0 && std::holds_alternative<action::ExplosionFrame>(action)) {
             // A frame drawn while another action runs (a window redrew the map): kept with that

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "world/world.h"
 
 namespace skyring {
+
+// An autosave being written on its worker thread; defined in autosave.cpp.
+struct AutosaveWorker;
 
 // What the rules read besides the saved game: the selected square, the calendar's player, the
 // map editor, a fight or explosion in progress, the city window's kept state.
@@ -64,6 +68,9 @@ struct PlaySession {
     // ---- Autosave ----
     // The last autosave failed and said so: a disk that stays full is reported once.
     bool AutosaveFailed = false;
+    // The autosave worker (its copy of the game, a write in progress); dropping the session
+    // waits for the write.
+    std::shared_ptr<AutosaveWorker> Autosaving;
 
     // ---- Replay ----
     bool Replaying = false;

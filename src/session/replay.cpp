@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <map>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -28,35 +27,6 @@ namespace {
 constexpr int MostCombatRounds = 100000;
 
 std::string Join(const std::string& folder, const char* name) { return (fs::path(folder) / name).string(); }
-
-// Written beside the target and renamed over it, so a failed write leaves no half file.
-void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            throw FileError(path, 0, "could not be written");
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, path, error);
-    if (error) {
-        fs::remove(temporary, error);
-        throw FileError(path, 0, "could not be written");
-    }
-}
-
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError(path, 0, "File not found");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // ---- session.txt: one named line per part of the start ----
 
@@ -98,13 +68,16 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
     int lineNumber = 0;
     while (std::getline(lines, line)) {
         ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find('\r') != std::string::npos)
+            throw FileError(fileName, lineNumber, std::string(LinesEndInCrAlone) + " (a bug report's end in LF)");
         std::istringstream words(line);
         std::string name;
         if (!(words >> name) || name[0] == '#') continue;
         const SessionLine* known = nullptr;
         for (const SessionLine& candidate : SessionLines)
             if (name == candidate.Name) known = &candidate;
-        if (!known) throw FileError(fileName, lineNumber, "unknown entry \"" + name + "\"");
+        if (!known) throw FileError(fileName, lineNumber, "unknown entry " + QuoteFileBytes(name));
         std::vector<uint64_t> numbers;
         std::string word;
         while (words >> word) {
@@ -115,7 +88,7 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
                 if (used != word.size()) throw std::invalid_argument(word);
                 numbers.push_back(value);
             } catch (const std::exception&) {
-                throw FileError(fileName, lineNumber, "\"" + word + "\" is not a whole number");
+                throw FileError(fileName, lineNumber, QuoteFileBytes(word) + " is not a whole number");
             }
         }
         if (numbers.size() != known->Count && numbers.size() != known->OlderCount)
@@ -167,19 +140,19 @@ void WriteBugReport(GameWorld& world, const std::string& folder) {
     SaveSettings(s.Start.Options, Join(folder, ReportSettings));
     WriteFileAtomically(Join(folder, ReportSession), SessionText(s.Start));
     WriteFileAtomically(Join(folder, ReportActions), ActionsToText(s.Actions));
-    WriteFileAtomically(Join(folder, ReportEndGame), SavedGameBytes(world));
+    SaveGame(world, false, Join(folder, ReportEndGame), "");
 }
 
 BugReport ReadBugReport(const std::string& folder) {
     BugReport report;
-    report.Start.SavedGame = ReadWholeFile(Join(folder, ReportStartGame));
+    report.Start.SavedGame = ReadFileBytes(Join(folder, ReportStartGame));
     report.Start.Options = LoadSettings(Join(folder, ReportSettings));
     const std::string sessionPath = Join(folder, ReportSession);
-    ParseSession(ReadWholeFile(sessionPath), sessionPath, report.Start);
+    ParseSession(ReadFileBytes(sessionPath), sessionPath, report.Start);
     const std::string actionsPath = Join(folder, ReportActions);
-    report.Actions = ActionsFromText(ReadWholeFile(actionsPath), actionsPath);
+    report.Actions = ActionsFromText(ReadFileBytes(actionsPath), actionsPath);
     const std::string endPath = Join(folder, ReportEndGame);
-    if (fs::exists(endPath)) report.EndGame = ReadWholeFile(endPath);
+    if (fs::exists(endPath)) report.EndGame = ReadFileBytes(endPath);
     return report;
 }
 

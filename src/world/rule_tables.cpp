@@ -54,6 +54,22 @@ void ReadToEnd(TextReader& file, std::vector<Entry>& table, const char* tableNam
     }
 }
 
+// A table of one line of text per entry (the building names): every line is an entry, empty
+// lines between names too, but blank lines at the end make one empty entry, as in the other
+// tables — so an editor that leaves a few empty lines at the end does not add names.
+void ReadLinesToEnd(TextReader& file, std::vector<std::string>& table, const char* tableName) {
+    table.assign(1, std::string());
+    while (!file.AtEnd()) {
+        if (table.size() > MaxEntries)
+            file.Fail(std::string(tableName) + " holds at most " + std::to_string(MaxEntries) + " entries");
+        if (file.OnlyBlanksLeft()) {
+            table.emplace_back();
+            break;
+        }
+        table.push_back(file.ReadString(FieldName(tableName, table.size()).Whole()));
+    }
+}
+
 void ReadUnitType(TextReader& f, jednotkainfo& u, const FieldName& name) {
     u.Name = f.ReadString(name("Name"));
     u.Price = f.Read<uint16_t>(name("Price"));
@@ -163,8 +179,7 @@ const RuleFileStep& Step(int i) {
     static const RuleFileStep steps[12] = {
         {0, [](TextReader& f, RuleSet& r) { ReadToEnd(f, r.UnitTypes, "UnitTypes", ReadUnitType); }},
         {1, [](TextReader& f, RuleSet& r) {
-             ReadToEnd(f, r.BuildingNames, "BuildingNames",
-                       [](TextReader& f, std::string& s, const FieldName& n) { s = f.ReadString(n.Whole()); });
+             ReadLinesToEnd(f, r.BuildingNames, "BuildingNames");
          }},
         {2, [](TextReader& f, RuleSet& r) {
              ReadToEnd(f, r.BuildingPrices, "BuildingPrices",  // a 64-bit read into 32 bits

@@ -1,8 +1,10 @@
 // The value-per-line reader and writer shared by the rule files, the settings file and saved
-// games. Files are read whole into memory and parsed in place; strings are converted between
-// Windows-1250 and UTF-8 only when they cross the file boundary.
+// games. The reader parses a file piece by piece as it reads it, the writer fills a fixed buffer
+// and hands it on; numbers go through from_chars and to_chars without an allocation, and strings
+// are converted between Windows-1250 and UTF-8 only when they cross the file boundary.
 #include "world/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
@@ -19,11 +21,6 @@
 namespace skyring {
 
 namespace {
-
-std::string ErrorText(const std::string& file, int line, const std::string& message) {
-    if (line > 0) return file + ", line " + std::to_string(line) + ": " + message;
-    return file + ": " + message;
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
@@ -129,15 +126,16 @@ std::string FormatReal(long double value) {
     if (std::isnan(value)) return std::string(20, ' ') + "Nan";
     if (std::isinf(value)) return std::string(19, ' ') + (value < 0 ? "-Inf" : "+Inf");
     if (value == 0) value = 0;  // a negative zero is written as zero
-    // printf gives "d.ddddddddddddddde+XX" with the mantissa already rounded to 15 digits;
-    // the files want a sign column and a four-digit exponent.
+    // to_chars gives "d.ddddddddddddddde+XX" rounded to 15 digits in any locale; the files want
+    // a sign column and a four-digit exponent.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14Le", value);
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
     const char* text = buffer;
     const bool negative = *text == '-';
     if (negative) ++text;
-    const char* e = std::strchr(text, 'e');
-    int exponent = std::atoi(e + 1);
+    const char* e = std::find(text, end, 'e');
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
     std::string result;
     result.reserve(23);
     result += negative ? '-' : ' ';
@@ -149,122 +147,230 @@ std::string FormatReal(long double value) {
     return result;
 }
 
-// ---- FileError -----------------------------------------------------------------------------
+// ---- Opening ---------------------------------------------------------------------------------
 
-FileError::FileError(std::string file, int line, const std::string& message)
-    : std::runtime_error(ErrorText(file, line, message)), file_(std::move(file)), line_(line) {}
+namespace {
 
-// ---- TextReader ----------------------------------------------------------------------------
-
-TextReader TextReader::Open(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Opens `path` for reading after checking that it is a regular file the game may read whole.
+// Without blocking: a pipe or a device would otherwise keep the program waiting at the open.
+int OpenInputFile(const std::string& path, uint64_t& size) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;
-        throw FileError(path, 0, error == ENOENT ? "File not found" : std::string("cannot be opened: ") + std::strerror(error));
+        throw FileError(path, 0, error == ENOENT ? "File not found" : "cannot be opened: " + SystemErrorText(error));
     }
-    std::string bytes;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
         ::close(fd);
-        throw FileError(path, 0, "is a folder, not a file");
+        throw FileError(path, 0, "cannot be opened: " + SystemErrorText(error));
     }
-    if (info.st_size > 0) bytes.reserve(size_t(info.st_size));
-    char chunk[1 << 16];
+    const char* refusal = S_ISDIR(info.st_mode) ? "is a folder, not a file"
+                          : !S_ISREG(info.st_mode) ? "is not a regular file (a device, a pipe or a socket)"
+                                                   : nullptr;
+    if (refusal) {
+        ::close(fd);
+        throw FileError(path, 0, refusal);
+    }
+    size = uint64_t(info.st_size);
+    if (size > MaxFileBytes) {
+        ::close(fd);
+        throw FileError(path, 0, "is " + std::to_string(size) + " bytes, more than the largest file the game reads (" +
+                                     std::to_string(MaxFileBytes) + " bytes)");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return fd;
+}
+
+// How much of a file a reader holds at once.
+constexpr size_t ReadPiece = size_t(1) << 20;
+// The longest line of text a file may hold: names and descriptions are short, and a binary
+// file read as text must not fill the memory line by line.
+constexpr size_t LongestTextLine = size_t(1) << 20;
+
+std::string TooLarge() {
+    return "grew while it was read to more than the largest file the game reads (" + std::to_string(MaxFileBytes) +
+           " bytes)";
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path) {
+    uint64_t size = 0;
+    const int fd = OpenInputFile(path, size);
+    std::string bytes;
+    bytes.reserve(size_t(size));
+    char piece[1 << 16];
     for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        const ssize_t got = ::read(fd, piece, sizeof piece);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
             const int error = errno;
             ::close(fd);
-            throw FileError(path, 0, std::string("cannot be read: ") + std::strerror(error));
+            throw FileError(path, 0, "cannot be read: " + SystemErrorText(error));
         }
-        bytes.append(chunk, size_t(got));
+        bytes.append(piece, size_t(got));
+        if (bytes.size() > MaxFileBytes) {
+            ::close(fd);
+            throw FileError(path, 0, TooLarge());
+        }
     }
     ::close(fd);
-    return TextReader(path, std::move(bytes));
+    return bytes;
 }
 
-TextReader::TextReader(std::string fileName, std::string bytes) : fileName_(std::move(fileName)), bytes_(std::move(bytes)) {}
+// ---- TextReader ----------------------------------------------------------------------------
+
+TextReader TextReader::Open(const std::string& path) {
+    uint64_t size = 0;
+    const int fd = OpenInputFile(path, size);
+    return TextReader(path, fd, size);
+}
+
+TextReader::TextReader(std::string fileName, std::string bytes)
+    : fileName_(std::move(fileName)), bytes_(std::move(bytes)) {
+    base_ = cur_ = bytes_.data();
+    end_ = cur_ + bytes_.size();
+    size_ = bytes_.size();
+}
+
+TextReader::TextReader(std::string fileName, int fd, uint64_t size)
+    : fileName_(std::move(fileName)), size_(size), fd_(fd), sourceDone_(false) {
+    // A small file gets a small buffer; room for a token is always there.
+    capacity_ = size_t(std::min<uint64_t>(ReadPiece, size + 1)) + TokenLookahead;
+    buffer_.reset(new char[capacity_]);
+    base_ = cur_ = end_ = buffer_.get();
+}
+
+TextReader::~TextReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 void TextReader::Fail(const std::string& message) const { throw FileError(fileName_, line_, message); }
 void TextReader::FailAtLastValue(const std::string& message) const {
     throw FileError(fileName_, valueLine_, message);
 }
 
-bool TextReader::AtEnd() const { return pos_ >= bytes_.size(); }
 
-bool TextReader::OnlyBlanksLeft() const {
+size_t TextReader::Fill(size_t want) {
+    size_t have = size_t(end_ - cur_);
+    if (have >= want || sourceDone_) return have;
+    // Keep the bytes not read yet at the front and read behind them.
+    char* buffer = buffer_.get();
+    baseOffset_ += uint64_t(cur_ - base_);
+    std::memmove(buffer, cur_, have);
+    base_ = cur_ = buffer;
+    end_ = buffer + have;
+    while (have < want) {
+        const ssize_t got = ::read(fd_, buffer + have, capacity_ - have);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            Fail("cannot be read: " + SystemErrorText(errno));
+        }
+        if (got == 0) {
+            sourceDone_ = true;
+            break;
+        }
+        have += size_t(got);
+        end_ = buffer + have;
+        if (baseOffset_ + have > MaxFileBytes) Fail(TooLarge());
+    }
+    return have;
+}
+
+bool TextReader::AtEnd() { return cur_ == end_ && Fill(1) == 0; }
+
+bool TextReader::OnlyBlanksLeft() {
     if (AtEnd()) return false;
-    for (size_t i = pos_; i < bytes_.size(); ++i)
-        if (!IsBlank(bytes_[i])) return false;
-    return true;
+    for (const char* p = cur_; p < end_; ++p)
+        if (!IsBlank(*p)) return false;
+    if (sourceDone_) return true;
+    // Look further into the file without moving the read position.
+    char piece[1 << 16];
+    uint64_t offset = baseOffset_ + uint64_t(end_ - base_);
+    for (;;) {
+        const ssize_t got = ::pread(fd_, piece, sizeof piece, off_t(offset));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            Fail("cannot be read: " + SystemErrorText(errno));
+        }
+        if (got == 0) return true;
+        for (ssize_t i = 0; i < got; ++i)
+            if (!IsBlank(piece[i])) return false;
+        offset += uint64_t(got);
+    }
 }
-int TextReader::Line() const { return line_; }
-size_t TextReader::RemainingBytes() const { return bytes_.size() - std::min(pos_, bytes_.size()); }
 
-namespace {
-// Quotes what was found for an error message, shortened so a binary file makes a short message.
-std::string Found(std::string_view token) {
-    if (token.size() > 40) return "\"" + Cp1250ToUtf8(token.substr(0, 40)) + "...\"";
-    return "\"" + Cp1250ToUtf8(token) + "\"";
+void TextReader::FailAtEnd(std::string_view expected, std::string_view what) const {
+    std::string message = "expected " + std::string(expected) + " for " + std::string(what);
+    // Lines that end in CR alone read as one long line, and the values run out at once.
+    if (loneCarriageReturn_)
+        message += ", but " + std::string(LinesEndInCrAlone) + " (the game's files end them in CR LF)";
+    else
+        message += ", found the end of the file";
+    Fail(message);
 }
-}  // namespace
 
 std::string_view TextReader::NextToken(std::string_view expected, std::string_view what) {
-    const char* data = bytes_.data();
-    const size_t size = bytes_.size();
-    while (pos_ < size && IsBlank(data[pos_])) {
-        if (data[pos_] == '\n') ++line_;
-        ++pos_;
+    for (;;) {
+        while (cur_ < end_ && IsBlank(*cur_)) {
+            if (*cur_ == '\n') ++line_;
+            else if (*cur_ == '\r' && cur_ + 1 < end_ && cur_[1] != '\n') loneCarriageReturn_ = true;
+            ++cur_;
+        }
+        if (cur_ < end_) break;
+        if (Fill(1) == 0) FailAtEnd(expected, what);
     }
-    if (pos_ >= size)
-        Fail("expected " + std::string(expected) + " for " + std::string(what) + ", found the end of the file");
+    Fill(TokenLookahead);
     valueLine_ = line_;
-    size_t end = pos_;
-    while (end < size && !IsBlank(data[end])) ++end;
-    return std::string_view(data + pos_, end - pos_);
+    const char* limit = std::min(end_, cur_ + TokenLookahead);
+    const char* tokenEnd = cur_;
+    while (tokenEnd < limit && !IsBlank(*tokenEnd)) ++tokenEnd;
+    return std::string_view(cur_, size_t(tokenEnd - cur_));
 }
 
-void TextReader::FinishLine(std::string_view token) {
-    const char* data = bytes_.data();
-    const size_t size = bytes_.size();
-    pos_ = size_t(token.data() - data) + token.size();
-    // The rest of the line is not part of the value.
-    const void* lineEnd = std::memchr(data + pos_, '\n', size - pos_);
-    if (lineEnd) {
-        pos_ = size_t(static_cast<const char*>(lineEnd) - data) + 1;
-        ++line_;
-    } else {
-        pos_ = size;
+void TextReader::SkipRestOfLine() {
+    for (;;) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(cur_, '\n', size_t(end_ - cur_)));
+        const char* stop = lineEnd ? lineEnd : end_;
+        for (const char* cr = static_cast<const char*>(std::memchr(cur_, '\r', size_t(stop - cur_))); cr;
+             cr = static_cast<const char*>(std::memchr(cr + 1, '\r', size_t(stop - cr - 1)))) {
+            const bool lone = cr + 1 < end_ ? cr[1] != '\n' : sourceDone_;
+            if (lone) loneCarriageReturn_ = true;
+            if (cr + 1 >= stop) break;
+        }
+        if (lineEnd) {
+            cur_ = lineEnd + 1;
+            ++line_;
+            return;
+        }
+        cur_ = end_;
+        if (Fill(1) == 0) return;
     }
 }
 
-int64_t TextReader::ReadInt(std::string_view what) {
+int64_t TextReader::ReadIntSlowly(std::string_view what) {
     const std::string_view token = NextToken("a whole number", what);
-
-    // Parse by hand: an optional sign and decimal digits, nothing else, within 64 bits.
-    size_t i = 0;
-    bool negative = false;
-    if (token[0] == '-' || token[0] == '+') {
-        negative = token[0] == '-';
-        i = 1;
+    auto expectedNumber = [&] {
+        Fail("expected a whole number for " + std::string(what) + ", found " + QuoteFileBytes(token));
+    };
+    // from_chars takes a minus sign only; a plus sign is allowed before digits.
+    size_t start = 0;
+    if (token[0] == '+') {
+        if (token.size() < 2 || token[1] < '0' || token[1] > '9') expectedNumber();
+        start = 1;
     }
-    if (i == token.size())
-        Fail("expected a whole number for " + std::string(what) + ", found " + Found(token));
-    const uint64_t limit = negative ? uint64_t(INT64_MAX) + 1 : uint64_t(INT64_MAX);
-    uint64_t value = 0;
-    for (; i < token.size(); ++i) {
-        const char c = token[i];
-        if (c < '0' || c > '9') Fail("expected a whole number for " + std::string(what) + ", found " + Found(token));
-        const uint64_t digit = uint64_t(c - '0');
-        if (value > (limit - digit) / 10)
-            Fail("the number " + Found(token) + " for " + std::string(what) + " is out of range");
-        value = value * 10 + digit;
-    }
-    FinishLine(token);
-    if (negative) return value == uint64_t(INT64_MAX) + 1 ? INT64_MIN : -int64_t(value);
-    return int64_t(value);
+    int64_t value = 0;
+    const char* tokenEnd = token.data() + token.size();
+    const auto [next, error] = std::from_chars(token.data() + start, tokenEnd, value);
+    if (error == std::errc::result_out_of_range)
+        Fail("the number " + QuoteFileBytes(token) + " for " + std::string(what) + " is out of range");
+    if (error != std::errc() || next != tokenEnd) expectedNumber();
+    cur_ = tokenEnd;
+    SkipRestOfLine();
+    return value;
 }
 
 long double TextReader::ReadReal(std::string_view what) {
@@ -273,94 +379,134 @@ long double TextReader::ReadReal(std::string_view what) {
     // strtold needs a terminated string; a real is short, anything longer is not one.
     char buffer[96];
     if (token.size() >= sizeof buffer)
-        Fail("expected a number for " + std::string(what) + ", found " + Found(token));
+        Fail("expected a number for " + std::string(what) + ", found " + QuoteFileBytes(token));
     std::memcpy(buffer, token.data(), token.size());
     buffer[token.size()] = '\0';
     // Hexadecimal floats are strtold's, not the files'.
     if (std::strpbrk(buffer, "xX"))
-        Fail("expected a number for " + std::string(what) + ", found " + Found(token));
+        Fail("expected a number for " + std::string(what) + ", found " + QuoteFileBytes(token));
     char* parsed = nullptr;
     errno = 0;
     const long double value = strtold_l(buffer, &parsed, CLocale());
     if (parsed != buffer + token.size())
-        Fail("expected a number for " + std::string(what) + ", found " + Found(token));
+        Fail("expected a number for " + std::string(what) + ", found " + QuoteFileBytes(token));
     if (errno == ERANGE && std::isinf(value))
-        Fail("the number " + Found(token) + " for " + std::string(what) + " is out of range");
-    FinishLine(token);
+        Fail("the number " + QuoteFileBytes(token) + " for " + std::string(what) + " is out of range");
+    cur_ = token.data() + token.size();
+    SkipRestOfLine();
     return value;
 }
 
 std::string TextReader::ReadString(std::string_view what) {
-    const char* data = bytes_.data();
-    const size_t size = bytes_.size();
-    if (pos_ >= size) Fail("expected a line of text for " + std::string(what) + ", found the end of the file");
+    if (AtEnd()) FailAtEnd("a line of text", what);
     valueLine_ = line_;
-    const void* lineEnd = std::memchr(data + pos_, '\n', size - pos_);
-    const size_t end = lineEnd ? size_t(static_cast<const char*>(lineEnd) - data) : size;
-    size_t textEnd = end;
-    if (textEnd > pos_ && data[textEnd - 1] == '\r') --textEnd;
-    std::string text = Cp1250ToUtf8(std::string_view(data + pos_, textEnd - pos_));
-    if (lineEnd) {
-        pos_ = end + 1;
-        ++line_;
-    } else {
-        pos_ = size;
+    std::string spanning;  // only a line that runs over the end of the piece in hand
+    std::string_view line;
+    for (;;) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(cur_, '\n', size_t(end_ - cur_)));
+        if (lineEnd) {
+            if (spanning.empty()) {
+                line = std::string_view(cur_, size_t(lineEnd - cur_));
+            } else {
+                spanning.append(cur_, size_t(lineEnd - cur_));
+                line = spanning;
+            }
+            cur_ = lineEnd + 1;
+            ++line_;
+            break;
+        }
+        spanning.append(cur_, size_t(end_ - cur_));
+        cur_ = end_;
+        if (spanning.size() > LongestTextLine)
+            FailAtLastValue("the line of text for " + std::string(what) + " is longer than " +
+                            std::to_string(LongestTextLine) + " bytes");
+        if (Fill(1) == 0) {
+            line = spanning;
+            break;
+        }
     }
-    return text;
+    if (line.size() > LongestTextLine)
+        FailAtLastValue("the line of text for " + std::string(what) + " is longer than " + std::to_string(LongestTextLine) +
+                        " bytes");
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.find('\r') != std::string_view::npos) loneCarriageReturn_ = true;
+    return Cp1250ToUtf8(line);
 }
 
 // ---- TextWriter ----------------------------------------------------------------------------
 
-void TextWriter::Int(int64_t value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    bytes_.append(buffer, result.ptr);
-    bytes_ += "\r\n";
+namespace {
+constexpr size_t MemoryBuffer = size_t(1) << 16;
+constexpr size_t FileBuffer = size_t(1) << 20;
+}  // namespace
+
+TextWriter::TextWriter() : buffer_(new char[MemoryBuffer]) {
+    begin_ = cur_ = buffer_.get();
+    end_ = begin_ + MemoryBuffer;
+}
+
+TextWriter::TextWriter(AtomicFile& file) : file_(&file), buffer_(new char[FileBuffer]) {
+    begin_ = cur_ = buffer_.get();
+    end_ = begin_ + FileBuffer;
+}
+
+void TextWriter::Flush() {
+    const std::string_view pending(begin_, size_t(cur_ - begin_));
+    cur_ = begin_;
+    if (file_)
+        file_->Write(pending);
+    else
+        bytes_.append(pending);
+}
+
+void TextWriter::Append(std::string_view bytes) {
+    if (size_t(end_ - cur_) < bytes.size()) {
+        Flush();
+        if (bytes.size() > size_t(end_ - cur_)) {  // longer than the whole buffer: straight through
+            if (file_)
+                file_->Write(bytes);
+            else
+                bytes_.append(bytes);
+            return;
+        }
+    }
+    std::memcpy(cur_, bytes.data(), bytes.size());
+    cur_ += bytes.size();
 }
 
 void TextWriter::Real(long double value) {
-    bytes_ += FormatReal(value);
-    bytes_ += "\r\n";
+    Append(FormatReal(value));
+    Append("\r\n");
 }
 
 void TextWriter::String(std::string_view utf8) {
-    const size_t start = bytes_.size();
-    bytes_ += Utf8ToCp1250(utf8);
+    // Plain ASCII without line breaks (every line of LOG.txt) is the same in both code pages.
+    if (IsAscii(utf8) && utf8.find_first_of("\r\n") == std::string_view::npos) {
+        Append(utf8);
+        Append("\r\n");
+        return;
+    }
+    std::string text = Utf8ToCp1250(utf8);
     // A line break inside a value would shift every later value of the file by a line.
-    for (size_t i = start; i < bytes_.size(); ++i)
-        if (bytes_[i] == '\r' || bytes_[i] == '\n') bytes_[i] = ' ';
-    bytes_ += "\r\n";
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+    Append(text);
+    Append("\r\n");
 }
 
-void TextWriter::Commit(const std::string& path) const {
-    const std::string temporary = path + ".tmp";
-    auto fail = [&](const std::string& what, int error) {
-        ::unlink(temporary.c_str());
-        throw FileError(path, 0, what + ": " + std::strerror(error));
-    };
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        const int error = errno;
-        throw FileError(path, 0, "cannot be written (" + temporary + "): " + std::strerror(error));
-    }
-    size_t written = 0;
-    while (written < bytes_.size()) {
-        const ssize_t n = ::write(fd, bytes_.data() + written, bytes_.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            fail("cannot be written", error);
-        }
-        written += size_t(n);
-    }
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
-        const int error = errno;
-        ::close(fd);
-        fail("cannot be written", error);
-    }
-    if (::close(fd) != 0) fail("cannot be written", errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) fail("cannot be replaced", errno);
+const std::string& TextWriter::Bytes() {
+    if (!file_) Flush();
+    return bytes_;
+}
+
+void TextWriter::Commit(const std::string& path) {
+    WriteFileAtomically(path, Bytes());
+}
+
+void TextWriter::Commit() {
+    if (!file_) throw std::logic_error("TextWriter::Commit() without a file");
+    Flush();
+    file_->Commit();
 }
 
 }  // namespace skyring

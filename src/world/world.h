@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "world/huge_page_allocator.h"
 #include "world/message_log.h"
 #include "world/random.h"
 #include "world/records.h"
@@ -22,18 +23,20 @@ namespace skyring {
 // so Map[x][y] reads as the rules write it and whole-map passes walk memory in order.
 class SquareGrid {
 public:
+    using Squares = std::vector<udaje, HugePageAllocator<udaje>>;
+
     void Resize(int columns, int rows);  // zero-filled; previous squares are dropped
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
     udaje* operator[](int x) { return &squares_[size_t(x) * size_t(rows_)]; }
     const udaje* operator[](int x) const { return &squares_[size_t(x) * size_t(rows_)]; }
-    std::vector<udaje>& All() { return squares_; }
-    const std::vector<udaje>& All() const { return squares_; }
+    Squares& All() { return squares_; }
+    const Squares& All() const { return squares_; }
 
 private:
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<udaje> squares_;
+    Squares squares_;
 };
 
 // The state of a fight and of the nuclear explosion, shared by the movement rule, the

@@ -80,8 +80,7 @@ const HostileCase hostileCases[] = {
     {81, "100000000", "Relations is 100000000"},
     {82, "3", "OtherPlayer from 0 to 2"},
     {105, "5000000", "live-unit count is 5000000"},
-    {106, "2", "the current unit from 0 to 1"},
-    {106, "-1", "the current unit from 0 to 1"},
+    {106, "-1", "the current unit of 0 or more"},
     {109, "3", "unit 1 stands at (3, 2), outside the map"},
     {111, "0", "unit 1 stands at (1, 0)"},
     {113, "3", "a unit's Owner from 0 to 2"},
@@ -96,7 +95,6 @@ const HostileCase hostileCases[] = {
     {156, "-1", "0 or more"},
     {157, "3", "a city's building 3 is not in the rule set"},
     {159, "5", "the queue item 5 of city 1"},
-    {160, "9\r\n7", "expected the end of the file"},
 };
 
 TEST(LoadRefusal, HostileValuesAreRefusedNamingFileLineAndWhat) {
@@ -114,8 +112,7 @@ TEST(LoadRefusal, HostileValuesAreRefusedNamingFileLineAndWhat) {
             const std::string message = e.what();
             EXPECT_NE(message.find(c.message), std::string::npos) << message;
             EXPECT_EQ(e.File(), path);
-            // The trailing-lines case names the first extra line.
-            EXPECT_EQ(e.Line(), std::string(c.text).find('\n') == std::string::npos ? c.line : c.line + 1) << message;
+            EXPECT_EQ(e.Line(), c.line) << message;
         }
     }
     EXPECT_EQ(SavedGameBytes(world), before);
@@ -147,12 +144,36 @@ TEST(LoadRefusal, ValuesTheRulesTolerateAreKept) {
     }
 }
 
-TEST(LoadRefusal, BlankLinesAfterTheLastCityAreHarmless) {
-    GameWorld world;
-    testing::UseSmallRules(world);
-    TextReader reader("blank.sav", JoinLines(LayoutLines()) + "\r\n  \r\n");
-    GameState loaded;
-    EXPECT_NO_THROW(ReadSavedGame(reader, world.Rules, loaded));
+TEST(LoadRefusal, WhatFollowsTheLastCityIsNotRead) {
+    // The file ends after the last city; blank lines, a note or a stray number after it are
+    // left unread, as the game always stopped reading there.
+    const std::string whole = JoinLines(LayoutLines());
+    const std::string tails[] = {"\r\n  \r\n", "9\r\n7\r\n", "poznámka: rok 5\r\n", std::string("\x1b\0", 2)};
+    for (const std::string& tail : tails) {
+        GameWorld world;
+        testing::UseSmallRules(world);
+        TextReader reader("tail.sav", whole + tail);
+        GameState loaded;
+        ASSERT_NO_THROW(ReadSavedGame(reader, world.Rules, loaded)) << tail;
+        AdoptLoadedState(world, std::move(loaded));
+        EXPECT_EQ(SavedGameBytes(world), whole);
+    }
+}
+
+TEST(LoadRefusal, ACurrentUnitAboveTheStoredUnitsIsNoCurrentUnit) {
+    // Stored as it was: a unit whose slot was not saved (above the live-unit count) leaves the
+    // loaded game without a current unit instead of refusing the file.
+    for (const char* current : {"2", "4000000000"}) {
+        auto lines = LayoutLines();
+        lines[106 - 1] = current;
+        GameWorld world;
+        testing::UseSmallRules(world);
+        TextReader reader("current.sav", JoinLines(lines));
+        GameState loaded;
+        ASSERT_NO_THROW(ReadSavedGame(reader, world.Rules, loaded)) << current;
+        EXPECT_EQ(loaded.CurrentUnit, 0) << current;
+        EXPECT_EQ(loaded.LiveUnitCount, 1);
+    }
 }
 
 TEST(LoadRefusal, AMissingFileOrIncompleteRulesLeaveTheGameAlone) {

@@ -11,15 +11,15 @@
 namespace skyring {
 namespace {
 
-std::string NewGameBytes(uint64_t seed, int64_t computers) {
+std::string NewGameBytes(uint64_t seed, int64_t computers, int columns = 48, int rows = 40) {
     GameWorld world;
     testing::UseSmallRules(world);
     world.Rng.Seed(seed);
     NewGameSettings s = PrepareNewGame(world);
     std::string error;
     EXPECT_TRUE(ChangeComputerCount(world, s, computers, &error)) << error;
-    s.MapSizeXField = 48;
-    s.MapSizeYField = 40;
+    s.MapSizeXField = columns;
+    s.MapSizeYField = rows;
     EXPECT_TRUE(StartNewGame(world, s, &error)) << error;
     return SavedGameBytes(world);
 }
@@ -41,6 +41,21 @@ TEST(NewGameSave, LoadingAndSavingANewGameGivesItBackByteForByte) {
     EXPECT_EQ(world.MonthCounter, 1);
     SaveGame(world, folder / "again.sav");
     EXPECT_EQ(folder.Read("again.sav"), bytes);
+}
+
+TEST(NewGameSave, AFileOfManyReadAndWritePiecesComesBackByteForByte) {
+    // Several megabytes: the reader refills its piece and the writer hands on its buffer many
+    // times, and values straddle every boundary between them.
+    testing::TempFolder folder;
+    const std::string bytes = NewGameBytes(5, 12, 400, 380);
+    ASSERT_GT(bytes.size(), size_t(3) << 20);
+    const std::string path = folder.Write("big.sav", bytes);
+    GameWorld world;
+    testing::UseSmallRules(world);
+    LoadGame(world, path);
+    EXPECT_EQ(int64_t(world.MapSizeX) * world.MapSizeY, 400 * 380);
+    SaveGame(world, folder / "again.sav");
+    EXPECT_TRUE(folder.Read("again.sav") == bytes) << "the streamed save differs from the file it loaded";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "persist/layout_world.h"
 #include "persist/saved_game.h"
 #include "support/temp_folder.h"
+#include "support/file_faults.h"
 
 namespace skyring {
 namespace {
@@ -275,18 +276,42 @@ TEST(SavedGameFiles, AFailedSaveKeepsThePreviousFile) {
     testing::TempFolder folder;
     GameWorld world;
     BuildLayoutWorld(world);
+    world.Options.Switches[SwitchWriteLog] = 1;
     const std::string path = folder.Write("game.sav", "the previous save\r\n");
-    // The temporary file cannot be made: a folder stands in its place.
-    std::filesystem::create_directories(path + ".tmp");
-    try {
-        SaveGame(world, path);
-        FAIL() << "the save should have failed";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.File(), path);
-    }
+    const std::string log = folder.Write("LOG.txt", "the previous log\r\n");
+    // The disk fills up half way through the save.
+    const int status = testing::RunInChild(
+        [&] {
+            try {
+                SaveGame(world, path, log);
+            } catch (const FileError& e) {
+                return e.File() == path ? 0 : 2;
+            }
+            return 1;
+        },
+        100);
+    EXPECT_EQ(status, 0) << "1: the save succeeded, 2: the error names another file";
     EXPECT_EQ(folder.Read("game.sav"), "the previous save\r\n");
-    std::filesystem::remove(path + ".tmp");
-    SaveGame(world, path);
+    EXPECT_EQ(folder.Read("LOG.txt"), "the previous log\r\n");
+    EXPECT_TRUE(testing::TemporaryFilesIn(folder.Path()).empty());
+
+    SaveGame(world, path, log);
+    EXPECT_EQ(folder.Read("game.sav"), JoinLines(LayoutLines()));
+}
+
+TEST(SavedGameFiles, ALogThatCannotBeWrittenDoesNotStopTheSave) {
+    testing::TempFolder folder;
+    GameWorld world;
+    BuildLayoutWorld(world);
+    world.Options.Switches[SwitchWriteLog] = 1;
+    const std::string path = folder / "game.sav";
+    folder.Write("LOG.txt/keep.txt", "a folder where the log should be");
+    try {
+        SaveGame(world, path, folder / "LOG.txt");
+        ADD_FAILURE() << "the log's failure was not reported";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), folder / "LOG.txt" + ": is a folder");
+    }
     EXPECT_EQ(folder.Read("game.sav"), JoinLines(LayoutLines()));
 }
 

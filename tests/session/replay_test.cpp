@@ -206,6 +206,7 @@ TEST(ActionText, NamesTheLineOfAMistake) {
     };
     const Case cases[] = {
         {"key 101\nfly 3\n", "actions.txt, line 2: unknown action \"fly\""},
+        {"key 101\n\x1b[2Jfly\n", "actions.txt, line 2: unknown action \"\\x1B[2Jfly\""},  // never raw to a terminal
         {"# comment\nclick 3\n", "actions.txt, line 2: \"click\" needs 2 number(s), not 1"},
         {"key abc\n", "actions.txt, line 1: \"abc\" is not a whole number"},
         {"  answer yes\n", "actions.txt, line 1: \"answer\" comes before any action"},
@@ -215,6 +216,9 @@ TEST(ActionText, NamesTheLineOfAMistake) {
         {"key 300\n", "actions.txt, line 1: \"key\": argument 1 (300) lies outside 0 .. 255"},
         {"editor-terrain -1\n", "actions.txt, line 1: \"editor-terrain\": argument 1 (-1) lies outside 0 .. 255"},
         {"click 1 4294967296\n", "actions.txt, line 1: \"click\": argument 2 (4294967296) lies outside -2147483648 .. 2147483647"},
+        // Read by lines, such a file is one line whose words would make any message misleading.
+        {"key 101\rkey 13\r", "actions.txt, line 1: the file's lines end in CR alone (a bug report's end in LF)"},
+        {"key 101\r\nkey 13\rkey 8\r\n", "actions.txt, line 2: the file's lines end in CR alone (a bug report's end in LF)"},
     };
     for (const Case& c : cases) {
         try {
@@ -237,6 +241,13 @@ TEST_F(ReplayTest, AMissingOrBrokenReportFileIsNamed) {
         ADD_FAILURE() << "a broken session.txt was read";
     } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find("session.txt, line 2: \"random\" needs 6 numbers, not 3"), std::string::npos) << e.what();
+    }
+    std::ofstream(folder_ / ReportSession) << "seed 1\rrandom 1 2 3 4 5 6\r";
+    try {
+        ReadBugReport(folder_.string());
+        ADD_FAILURE() << "a session.txt with CR line ends was read";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("session.txt, line 1: the file's lines end in CR alone"), std::string::npos) << e.what();
     }
     fs::remove(folder_ / ReportActions);
     EXPECT_THROW(ReadBugReport(folder_.string()), FileError);

@@ -2,10 +2,13 @@
 // empty line, the special-building rewrite, and loading that stops at a bad file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
 
 #include "support/rule_files.h"
+#include "support/file_faults.h"
 #include "world/rule_tables.h"
 #include "support/temp_folder.h"
 #include "world/text_file.h"
@@ -128,38 +131,52 @@ TEST_F(RuleFiles, SpecialBuildingsWithAZeroAreDroppedFromTheFileButKeptInMemory)
     EXPECT_EQ(rules.SpecialBuildings[2].SpecialValue, 5);
     EXPECT_EQ(rules.SpecialBuildings[3].SpecialBuilding, 7);
     EXPECT_EQ(rules.SpecialBuildings[4].SpecialValue, 9);
-    EXPECT_FALSE(std::filesystem::exists(PathOf("specialbud.vlk.tmp")));
+    EXPECT_TRUE(TemporaryFilesIn(folder / "Data/Game data").empty());
 }
 
 TEST_F(RuleFiles, AFolderThatCannotBeWrittenOnlyWarnsAboutTheRewrite) {
     auto files = SmallRuleSet();
     files["specialbud.vlk"] = "12\n3\n0\n5\n";  // a zero pair: the file must be rewritten
     Write(files);
-    // Something in the way of the temporary file makes the rewrite fail.
-    std::filesystem::create_directories(PathOf("specialbud.vlk.tmp") + "/x");
-    const RuleLoadResult result = Load();
-    EXPECT_TRUE(result.Complete) << result.Error;
-    EXPECT_NE(result.Warning.find(PathOf("specialbud.vlk")), std::string::npos) << result.Warning;
-    EXPECT_EQ(rules.SpecialBuildings.size(), 3u);
-    EXPECT_EQ(rules.TechLevels[8].size(), 3u) << "the files after it are read";
+    // A full disk makes the rewrite fail; the rules load all the same.
+    const int status = RunInChild(
+        [&] {
+            const RuleLoadResult result = Load();
+            if (!result.Complete) return 1;
+            if (result.Warning.find(PathOf("specialbud.vlk") + ": cannot be written: File too large") != 0) return 2;
+            if (rules.SpecialBuildings.size() != 3u) return 3;
+            if (rules.TechLevels[8].size() != 3u) return 4;  // the files after it are read
+            return 0;
+        },
+        4);
+    EXPECT_EQ(status, 0) << "1: incomplete, 2: no warning naming the file, 3, 4: tables missing";
+    EXPECT_EQ(folder.Read("Data/Game data/specialbud.vlk"), "12\n3\n0\n5\n");
+    EXPECT_TRUE(TemporaryFilesIn(folder / "Data/Game data").empty());
 }
 
 TEST_F(RuleFiles, AFileThatIsAlreadyCleanIsNotWrittenAgain) {
     auto files = SmallRuleSet();
     files["specialbud.vlk"] = "12\r\n3\r\n9\r\n9\r\n";
     Write(files);
-    // Nothing is written, so even a blocked temporary file gives no warning.
-    std::filesystem::create_directories(PathOf("specialbud.vlk.tmp") + "/x");
+    const auto before = std::filesystem::last_write_time(PathOf("specialbud.vlk"));
+    struct stat old {};
+    ASSERT_EQ(::stat(PathOf("specialbud.vlk").c_str(), &old), 0);
     const RuleLoadResult result = Load();
     EXPECT_TRUE(result.Complete) << result.Error;
     EXPECT_EQ(result.Warning, "");
     EXPECT_EQ(folder.Read("Data/Game data/specialbud.vlk"), "12\r\n3\r\n9\r\n9\r\n");
+    // Not replaced by a rewritten copy (which would be another file).
+    struct stat now {};
+    ASSERT_EQ(::stat(PathOf("specialbud.vlk").c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, old.st_ino);
+    EXPECT_EQ(std::filesystem::last_write_time(PathOf("specialbud.vlk")), before);
 }
 
 TEST_F(RuleFiles, TrailingEmptyLineStartsOneMoreEmptyEntry) {
     auto files = SmallRuleSet();
     files["jednotky.vlk"] += "\r\n";
     files["jmena.vlk"] += "\r\n";
+    files["vyroba.vlk"] += "\r\n\r\n\r\n";  // several empty lines: still one entry
     files["povrch.vlk"] += "\r\n\r\n";
     files["prodznec.vlk"] = "";
     files["ceny.vlk"] = "5";  // no line end after the last value: nothing more
@@ -175,6 +192,21 @@ TEST_F(RuleFiles, TrailingEmptyLineStartsOneMoreEmptyEntry) {
     EXPECT_EQ(rules.TerrainTypes[2].MoveClass[1], 0);
     EXPECT_EQ(rules.PollutionOutputs.size(), 1u) << "an empty file has only the empty entry";
     EXPECT_EQ(rules.BuildingPrices, (std::vector<uint32_t>{0, 5}));
+    ASSERT_EQ(rules.ProductionEntries.size(), 3u);
+    EXPECT_EQ(rules.ProductionEntries[2].Amount, 0);
+}
+
+TEST_F(RuleFiles, BuildingNamesTakeEmptyLinesBetweenNamesButBlankLinesAtTheEndAsOneEntry) {
+    auto files = SmallRuleSet();
+    files["jmena.vlk"] += "\r\n\r\n  \r\n";  // three blank lines at the end: one empty entry
+    Write(files);
+    ASSERT_TRUE(Load().Complete);
+    EXPECT_EQ(rules.BuildingNames, (std::vector<std::string>{"", "Město", "Pole", ""}));
+
+    files["jmena.vlk"] = "Město\r\n\r\n  \r\nPole\r\n";  // between names every line counts
+    Write(files);
+    ASSERT_TRUE(Load().Complete);
+    EXPECT_EQ(rules.BuildingNames, (std::vector<std::string>{"", "Město", "", "  ", "Pole"}));
 }
 
 TEST_F(RuleFiles, LoadingStopsAtTheFirstBadFileNamingFileLineAndReason) {

@@ -8,29 +8,15 @@
 #include <filesystem>
 
 #include "support/temp_folder.h"
+#include "support/file_faults.h"
 #include "world/text_file.h"
 
+using skyring::testing::ErrorOf;
 using skyring::FileError;
 using skyring::FormatReal;
 using skyring::TextReader;
 using skyring::TextWriter;
 using skyring::testing::TempFolder;
-
-namespace {
-
-// Runs `read` and returns the FileError's message; fails the test when nothing was thrown.
-template <typename F>
-std::string ErrorOf(F read) {
-    try {
-        read();
-    } catch (const FileError& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "no FileError was thrown";
-    return {};
-}
-
-}  // namespace
 
 TEST(TextReaderNumbers, SkipBlanksAndLineBreaksThenTheRestOfTheLine) {
     TextReader reader("t.vlk", "12\r\n  -7 and a comment\r\n\r\n\r\n   \t42\r\n+5\nlast");
@@ -242,11 +228,35 @@ TEST(TextWriterCommit, WritesTheFileAndLeavesNoTemporary) {
     writer.String("nový");
     writer.Commit(path);
     EXPECT_EQ(folder.Read("nastaveni.vlk"), "1\r\nnov\xfd\r\n");
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_TRUE(skyring::testing::TemporaryFilesIn(folder.Path()).empty());
 
     TextReader reader = TextReader::Open(path);
     EXPECT_EQ(reader.ReadInt("n"), 1);
     EXPECT_EQ(reader.ReadString("s"), "nový");
+}
+
+TEST(TextWriterCommit, StreamedIntoTheFileAsInMemory) {
+    // More than the writer's buffer, so that it is handed on in several pieces.
+    TempFolder folder;
+    TextWriter inMemory;
+    skyring::AtomicFile file(folder / "velka.sav");
+    TextWriter streamed(file);
+    for (int64_t i = 0; i < 400000; ++i) {
+        const int64_t value = (i * 7919) % 100003 - 50000;
+        inMemory.Int(value);
+        streamed.Int(value);
+        if (i % 99991 == 0) {
+            inMemory.String("Město č. " + std::to_string(i));
+            streamed.String("Město č. " + std::to_string(i));
+            inMemory.Real(i / 7.0L);
+            streamed.Real(i / 7.0L);
+        }
+    }
+    streamed.String(std::string(3 << 20, 'x'));  // longer than the whole buffer
+    inMemory.String(std::string(3 << 20, 'x'));
+    streamed.Commit();
+    EXPECT_GT(inMemory.Bytes().size(), size_t(4) << 20);
+    EXPECT_TRUE(folder.Read("velka.sav") == inMemory.Bytes());
 }
 
 TEST(TextWriterCommit, FailureNamesTheFileAndKeepsWhatWasThere) {
@@ -258,12 +268,10 @@ TEST(TextWriterCommit, FailureNamesTheFileAndKeepsWhatWasThere) {
     const std::string message = ErrorOf([&] { writer.Commit(inMissingFolder); });
     EXPECT_EQ(message.rfind(inMissingFolder + ": cannot be written", 0), 0u) << message;
 
-    // A folder in the way of the rename: the temporary file is written, the rename fails,
-    // the folder and its content stay and no temporary is left behind.
+    // A folder where the file should be: said as such, and the folder and its content stay.
     folder.Write("game.sav/keep.txt", "precious");
     const std::string blocked = folder / "game.sav";
-    const std::string renameMessage = ErrorOf([&] { writer.Commit(blocked); });
-    EXPECT_EQ(renameMessage.rfind(blocked + ": cannot be replaced", 0), 0u) << renameMessage;
+    EXPECT_EQ(ErrorOf([&] { writer.Commit(blocked); }), blocked + ": is a folder");
     EXPECT_EQ(folder.Read("game.sav/keep.txt"), "precious");
-    EXPECT_FALSE(std::filesystem::exists(blocked + ".tmp"));
+    EXPECT_TRUE(skyring::testing::TemporaryFilesIn(folder.Path()).empty());
 }

@@ -1,0 +1,39 @@
+// The failure of reading or writing one of the game's files, and how bytes taken from a file
+// appear in its message. Every message names the file (and the line when there is one) and then
+// says in one plain clause what went wrong, so that a sentence for the player can stand before it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace skyring {
+
+// "Data/Game data/jednotky.vlk, line 31: expected a whole number for UnitTypes[2].Attack,
+// found "abc"", or without a line "saves/hra.sav: is a folder".
+class FileError : public std::runtime_error {
+public:
+    FileError(std::string file, int line, const std::string& message);
+    const std::string& File() const { return file_; }
+    int Line() const { return line_; }
+
+private:
+    std::string file_;
+    int line_;
+};
+
+// Bytes of a file (Windows-1250) as they may appear in a message: converted to UTF-8, control
+// bytes written as \xHH (an ESC must not reach a terminal, a NUL must not cut the message),
+// and cut after `longest` bytes with "..." so that a binary file makes a short message.
+std::string ShowFileBytes(std::string_view bytes, size_t longest = 40);
+// The same in double quotes: "abc".
+std::string QuoteFileBytes(std::string_view bytes, size_t longest = 40);
+
+// What a message says of a file whose lines end in CR alone: read by lines it is one long line,
+// and whatever is wrong with that line would mislead.
+inline constexpr const char* LinesEndInCrAlone = "the file's lines end in CR alone";
+
+// The system's text for an error number (thread-safe; autosaves fail on a worker thread).
+std::string SystemErrorText(int error);
+
+}  // namespace skyring
