@@ -158,6 +158,9 @@ BuyOutcome BuyProduction(GameWorld& world) {
         world.UI().Message("Pokud nechcete dokoncovat, tak se nebude dokoncovat: ");
         return BuyOutcome::Declined;
     }
+    // Buying pays for what is missing. What was invested beyond the cost (an item changed while
+    // resources were in it) stays, and comes back to the stores when the item is completed;
+    // setting the investment to the cost would destroy it.
     if (building) c.Invested[2] = std::max<int64_t>(c.Invested[2], world.Rules.CityBuildingTypes[c.ProducingBuilding].WorkCost);
     if (unit) {
         const jednotkainfo& type = world.Rules.UnitTypes[c.ProducingUnit];
