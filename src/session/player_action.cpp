@@ -185,7 +185,7 @@ std::vector<RecordedAction> ActionsFromText(const std::string& text, const std::
             numbers.push_back(*value);
         }
         std::string problem;
-        RecordedAction recorded{reader->Read(numbers, problem), {}};
+        RecordedAction recorded{reader->Read(numbers, problem), {}, lineNumber};
         if (!problem.empty()) fail("\"" + w[0] + "\": " + problem);
         actions.push_back(std::move(recorded));
     }
