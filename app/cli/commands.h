@@ -35,11 +35,11 @@ public:
     StderrUserInterface() { Echo = stderr; }
 };
 
-// Sets up a world as the game does at start: the settings (--settings FILE, else
-// nastaveni.vlk in the root, else defaults), the rule set from --root (default "."), and the
-// random generator (--seed N: seeded mode; otherwise from the clock). Throws FileError for a bad
-// settings file and std::runtime_error naming the file, line and reason when the rule set
-// cannot be read; a warning of the loading goes to the user interface.
+// Starts the world as the game does (setup/start_up.h): the settings (--settings FILE, else
+// nastaveni.vlk in the root, else defaults), the rule set from --root (default "."), the
+// generator (--seed N, otherwise a seed from the clock) and the asset counts of the root's
+// pictures and music. Throws std::runtime_error naming the file, line and reason when the
+// settings or the rule set cannot be read; a warning of the loading goes to the user interface.
 void PrepareWorld(GameWorld& world, const Args& args);
 std::string RootFolder(const Args& args);
 
