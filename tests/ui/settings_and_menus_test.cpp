@@ -105,13 +105,18 @@ TEST(Menus, DebugEntriesFollowSwitch24AndAYearPassesWithAProgressBarOnly) {
         debug.World.Combat.ExplosionFrame = 0;
         debug.World.Combat.ExplosionActive = true;
     });
+    // Every frame drawn while the progress bar shows, whatever step the script is at.
     std::vector<int> framesDuringTheYear;
+    const auto scriptFrame = debug.Window.BeforeFrame;
+    debug.Window.BeforeFrame = [&](screen::Screen& screen) {
+        if (screen.TopModal() && screen.TopModal()->Caption() == "Probíhá konec kola")
+            framesDuringTheYear.push_back(debug.World.Combat.ExplosionFrame);
+        scriptFrame(screen);
+    };
     int frameAfterTheYear = -1;
     debug.ClickItem("1 Rok");
     debug.Then(
         [&] {
-            if (debug.Window.TopModal() && debug.Window.TopModal()->Caption() == "Probíhá konec kola")
-                framesDuringTheYear.push_back(debug.World.Combat.ExplosionFrame);
             if (debug.World.MonthCounter != 13 || debug.Window.ModalOpen()) return false;
             frameAfterTheYear = debug.World.Combat.ExplosionFrame;
             return true;
