@@ -23,6 +23,9 @@ const Command commands[] = {
     {"keys", RunKeys, "keys --in FILE --out FILE --keys TEXT [--seed N] [--root DIR]  (\\n Enter, \\s space, \\xHH any character)"},
     {"replay", RunReplay, "replay FOLDER --out FILE"},
     {"bench", RunBench, "bench [--root DIR] [--size X Y] [--computers N] [--turns N] [--seed N]"},
+    {"balance", RunBalance,
+     "balance [--root DIR] [--seeds A-B] [--months N] [--size X Y] [--computers N] [--player idle|settler]\n"
+     "      one line per seed, then a summary; --help says what each column means"},
 };
 
 void PrintUsage() {
