@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "world/file_error.h"
 #include "world/text_file.h"
 
 namespace skyring {
@@ -150,8 +151,8 @@ std::vector<RecordedAction> ActionsFromText(const std::string& text, const std::
         if (w.empty() || w[0][0] == '#') continue;
 
         if (indented) {
-            if (actions.empty()) fail("\"" + w[0] + "\" comes before any action");
-            if (w.size() != 2) fail("\"" + w[0] + "\" needs one value");
+            if (actions.empty()) fail(QuoteFileBytes(w[0]) + " comes before any action");
+            if (w.size() != 2) fail(QuoteFileBytes(w[0]) + " needs one value");
             ActionResponse response;
             std::optional<int64_t> value;
             if (w[0] == "answer") {
@@ -164,9 +165,9 @@ std::vector<RecordedAction> ActionsFromText(const std::string& text, const std::
                 response.Kind = ResponseKind::Frame;
                 value = Number(w[1]);
             } else {
-                fail("unknown decision \"" + w[0] + "\" (answer, combat or frame)");
+                fail("unknown decision " + QuoteFileBytes(w[0]) + " (answer, combat or frame)");
             }
-            if (!value) fail("\"" + w[1] + "\" is no value of \"" + w[0] + "\"");
+            if (!value) fail(QuoteFileBytes(w[1]) + " is no value of " + QuoteFileBytes(w[0]));
             response.Value = *value;
             actions.back().Responses.push_back(response);
             continue;
@@ -175,18 +176,18 @@ std::vector<RecordedAction> ActionsFromText(const std::string& text, const std::
         const ActionReader* reader = nullptr;
         for (const ActionReader& candidate : Readers())
             if (w[0] == candidate.Name) reader = &candidate;
-        if (!reader) fail("unknown action \"" + w[0] + "\"");
+        if (!reader) fail("unknown action " + QuoteFileBytes(w[0]));
         if (w.size() - 1 != reader->Count)
-            fail("\"" + w[0] + "\" needs " + std::to_string(reader->Count) + " number(s), not " + std::to_string(w.size() - 1));
+            fail(QuoteFileBytes(w[0]) + " needs " + std::to_string(reader->Count) + " number(s), not " + std::to_string(w.size() - 1));
         std::vector<int64_t> numbers;
         for (size_t i = 1; i < w.size(); ++i) {
             std::optional<int64_t> value = Number(w[i]);
-            if (!value) fail("\"" + w[i] + "\" is not a whole number");
+            if (!value) fail(QuoteFileBytes(w[i]) + " is not a whole number");
             numbers.push_back(*value);
         }
         std::string problem;
         RecordedAction recorded{reader->Read(numbers, problem), {}, lineNumber};
-        if (!problem.empty()) fail("\"" + w[0] + "\": " + problem);
+        if (!problem.empty()) fail(QuoteFileBytes(w[0]) + ": " + problem);
         actions.push_back(std::move(recorded));
     }
     return actions;

@@ -16,6 +16,7 @@
 #include "session/perform_action.h"
 #include "session/report_check.h"
 #include "setup/settings_file.h"
+#include "world/file_error.h"
 #include "world/text_file.h"
 
 namespace skyring {
@@ -145,7 +146,7 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
         const SessionLine* known = nullptr;
         for (const SessionLine& candidate : SessionLines)
             if (name == candidate.Name) known = &candidate;
-        if (!known) throw FileError(fileName, lineNumber, "unknown entry \"" + name + "\"");
+        if (!known) throw FileError(fileName, lineNumber, "unknown entry " + QuoteFileBytes(name));
         std::vector<std::string> found;
         for (std::string word; words >> word;) found.push_back(word);
         if (found.size() != known->Count && found.size() != known->OlderCount)
@@ -160,9 +161,9 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
                 continue;
             }
             if (!SessionNumber(found[k], Signed64) && !SessionNumber(found[k], Unsigned64))
-                throw FileError(fileName, lineNumber, "\"" + found[k] + "\" is not a whole number");
+                throw FileError(fileName, lineNumber, QuoteFileBytes(found[k]) + " is not a whole number");
             // A number its field cannot hold is refused, never wrapped into another value.
-            throw FileError(fileName, lineNumber, "\"" + name + "\": number " + std::to_string(k + 1) + " (" + found[k] +
+            throw FileError(fileName, lineNumber, "\"" + name + "\": number " + std::to_string(k + 1) + " (" + ShowFileBytes(found[k]) +
                                                       ") lies outside " + RangeText(range));
         }
         values[name] = numbers;

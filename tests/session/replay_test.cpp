@@ -206,6 +206,7 @@ TEST(ActionText, NamesTheLineOfAMistake) {
     };
     const Case cases[] = {
         {"key 101\nfly 3\n", "actions.txt, line 2: unknown action \"fly\""},
+        {"key 101\n\x1b[2Jfly\n", "actions.txt, line 2: unknown action \"\\x1B[2Jfly\""},  // never raw to a terminal
         {"# comment\nclick 3\n", "actions.txt, line 2: \"click\" needs 2 number(s), not 1"},
         {"key abc\n", "actions.txt, line 1: \"abc\" is not a whole number"},
         {"  answer yes\n", "actions.txt, line 1: \"answer\" comes before any action"},

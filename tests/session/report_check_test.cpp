@@ -146,6 +146,36 @@ TEST_F(ReportCheck, ActionsThatNameWhatTheWorldLacksAreRefused) {
     }
 }
 
+// A crafted report's bytes reach the terminal and the log only as text: an ESC would drive the
+// terminal, a NUL would cut the message before the rest of it.
+TEST_F(ReportCheck, ControlBytesOfTheReportAreShownAsHex) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* file;
+        std::string appended;
+        std::string message;
+    };
+    const Case cases[] = {
+        {ReportSession, "\x1b]0;owned\x07 1"s, "unknown entry \"\\x1B]0;owned\\x07\""},
+        {ReportActions, "key 1\0002"s, "\"1\\x002\" is not a whole number"},
+        {ReportActions, "click\x1b[2J 1 1"s, "unknown action \"click\\x1B[2J\""},
+    };
+    const std::string session = Read(ReportSession);
+    const std::string actions = Read(ReportActions);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Write(ReportSession, session);
+        Write(ReportActions, actions);
+        Write(c.file, Read(c.file) + c.appended + "\n");
+        const std::optional<FileError> refusal = Replay();
+        ASSERT_TRUE(refusal.has_value()) << "replayed";
+        const std::string text = refusal->what();
+        EXPECT_EQ(refusal->File(), FileOf(c.file));
+        EXPECT_NE(text.find(c.message), std::string::npos) << text;
+        EXPECT_EQ(text.find_first_of("\x1b\x07"s + '\0'), std::string::npos) << text;
+    }
+}
+
 TEST_F(ReportCheck, WhatTheGameWritesReplays) {
     std::string replayed;
     ASSERT_FALSE(Replay(&replayed).has_value());
