@@ -25,7 +25,7 @@ int RunReplay(const Args& args) {
     PrepareWorld(world, args);
     const BugReport report = ReadBugReport(folder);
     const std::vector<std::string> problems = ReplayBugReport(world, report);
-    for (const std::string& problem : problems) std::fprintf(stderr, "replay: %s\n", problem.c_str());
+    for (const std::string& problem : problems) std::fprintf(stderr, "replay of %s: %s\n", folder.c_str(), problem.c_str());
     SaveGame(world, out, RootFolder(args) + "/LOG.txt");
     std::fprintf(stderr, "replayed %zu action(s) into %s\n", report.Actions.size(), out.c_str());
     if (!report.EndGame) return 0;
@@ -33,7 +33,8 @@ int RunReplay(const Args& args) {
         std::fprintf(stderr, "the replay reached the game of %s exactly\n", ReportEndGame);
         return 0;
     }
-    std::fprintf(stderr, "skyring-cli replay: the replay ended in a different game than %s of the report\n", ReportEndGame);
+    std::fprintf(stderr, "skyring-cli replay: the replay ended in a different game than %s\n",
+                 (std::filesystem::path(folder) / ReportEndGame).string().c_str());
     return 1;
 }
 

@@ -17,9 +17,11 @@ namespace {
 
 constexpr int SiteCityRadius = 4;  // a site with a city in its 9 x 9 block scores 0
 
-int32_t SquareValue(const GameWorld& world, int x, int y) {
-    return 2 * TerrainYield(world, x, y, 1) + TerrainYield(world, x, y, 2) + 4 * TerrainYield(world, x, y, 3) +
-           8 * TerrainYield(world, x, y, 4);
+// Scores are summed in 64 bits: a rule file may give a terrain any 32-bit yield, and a 7 x 7
+// block of them would overflow 32 bits.
+int64_t SquareValue(const GameWorld& world, int x, int y) {
+    return 2 * int64_t(TerrainYield(world, x, y, 1)) + TerrainYield(world, x, y, 2) +
+           4 * int64_t(TerrainYield(world, x, y, 3)) + 8 * int64_t(TerrainYield(world, x, y, 4));
 }
 
 bool CityInBlock(const GameWorld& world, int x, int y, int radius) {
@@ -34,9 +36,9 @@ bool FieldTakenOrForbidden(uint8_t building) {
 }
 
 // The score of a site on the map that has no city near it and is not the gate.
-int32_t SiteYieldScore(const GameWorld& world, int x, int y, int r) {
-    int32_t s = 4 * TerrainYield(world, x, y, 1) + 2 * TerrainYield(world, x, y, 2) + 8 * TerrainYield(world, x, y, 3) +
-                16 * TerrainYield(world, x, y, 4);
+int64_t SiteYieldScore(const GameWorld& world, int x, int y, int r) {
+    int64_t s = 4 * int64_t(TerrainYield(world, x, y, 1)) + 2 * int64_t(TerrainYield(world, x, y, 2)) +
+                8 * int64_t(TerrainYield(world, x, y, 3)) + 16 * int64_t(TerrainYield(world, x, y, 4));
     // The row and the column through the centre are left out, not only the centre.
     for (int i = x - r; i <= x + r; ++i) {
         if (i == x) continue;
@@ -73,7 +75,7 @@ struct CitiesNearSites {
 
 }  // namespace
 
-int32_t ScoreCitySite(const GameWorld& world, int x, int y, int r) {
+int64_t ScoreCitySite(const GameWorld& world, int x, int y, int r) {
     if (!world.OnMap(x, y)) return 0;
     if (CityInBlock(world, x, y, SiteCityRadius) || world.Map[x][y].Building == BuildingSkyringGate) return 0;
     return SiteYieldScore(world, x, y, r);
@@ -88,7 +90,7 @@ void BuilderLogic(GameWorld& world, int unit) {
     // between them, so one wave answers them all.
     PathQuery paths(world, unit, 0, range);
 
-    int32_t best = 0;
+    int64_t best = 0;
     int siteX = 0, siteY = 0;
     const CitiesNearSites cities(world, X, Y);
     for (int dx = -SearchRangeFactor; dx <= SearchRangeFactor; ++dx) {
@@ -97,7 +99,7 @@ void BuilderLogic(GameWorld& world, int unit) {
             // ScoreCitySite (x, y, SiteScoreRadius), with the city check from the list above.
             const bool excluded = !world.OnMap(x, y) || cities.Near[dx + CitiesNearSites::Half][dy + CitiesNearSites::Half] ||
                                   world.Map[x][y].Building == BuildingSkyringGate;
-            const int32_t s = excluded ? 0 : SiteYieldScore(world, x, y, SiteScoreRadius);
+            const int64_t s = excluded ? 0 : SiteYieldScore(world, x, y, SiteScoreRadius);
             if (best < s && paths.Read(X + dx, Y + dy) >= 0 && SquarePassability(world, unit, X + dx, Y + dy) == 0) {
                 best = s;
                 siteX = X + dx;

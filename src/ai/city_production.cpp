@@ -102,8 +102,9 @@ float UnitCostScore(const GameWorld& world, int type, int city, int kind) {
     if (c.Store[4] >= t.Cost[4]) s += 16.0f * float(t.Cost[4]);
     s += 2.0f * float(t.Price);
     s /= float(c.Size);
-    if (kind == 1) s /= float(int32_t(t.Defence) * int32_t(t.MaxHealth) + 1);
-    if (kind == 2) s /= float(int32_t(t.Attack) * int32_t(t.MaxHealth) + 1);
+    // Two 16-bit figures multiplied: up to 65535 x 65535, beyond a 32-bit int.
+    if (kind == 1) s /= float(int64_t(t.Defence) * t.MaxHealth + 1);
+    if (kind == 2) s /= float(int64_t(t.Attack) * t.MaxHealth + 1);
     return s;
 }
 

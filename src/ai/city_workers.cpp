@@ -42,8 +42,10 @@ void ExchangeWorkedSquares(GameWorld& world, int city) {
         square[s] = SlotOf(world, c, s);
         if (square[s].onMap && OwnOrFree(world.Map[square[s].x][square[s].y], player)) {
             const int x = square[s].x, y = square[s].y;
-            value[s] = uint32_t(2 * TerrainYield(world, x, y, 1) + TerrainYield(world, x, y, 2) +
-                                4 * TerrainYield(world, x, y, 3) + 8 * TerrainYield(world, x, y, 4));
+            // Summed in 64 bits (yields of -2^31 would overflow 32), then compared as the
+            // unsigned 32-bit number the rule compares.
+            value[s] = uint32_t(2 * int64_t(TerrainYield(world, x, y, 1)) + TerrainYield(world, x, y, 2) +
+                                4 * int64_t(TerrainYield(world, x, y, 3)) + 8 * int64_t(TerrainYield(world, x, y, 4)));
         }
     }
     int worst = 0, best = 0;

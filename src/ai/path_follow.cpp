@@ -1,6 +1,8 @@
-// Path following of computer units.
+// Path following of computer units. Task coordinates are whatever a saved game held: distances
+// to them are taken in 64 bits, and a search toward a goal never reaches beyond the map.
 #include "ai/path_follow.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "ai/ai_constants.h"
@@ -28,7 +30,7 @@ void FollowPath(GameWorld& world, int unit) {
         return;
     }
     const int x = u.Tasks[k].ParamA, y = u.Tasks[k].ParamB;
-    if (std::abs(u.X - x) > 1 || std::abs(u.Y - y) > 1) {
+    if (std::abs(int64_t(u.X) - x) > 1 || std::abs(int64_t(u.Y) - y) > 1) {
         DropAllTasks(world, unit);  // the chain is broken
         return;
     }
@@ -57,7 +59,10 @@ void Reroute(GameWorld& world, int unit) {
             continue;
         }
         const int x = u.Tasks[k].ParamA, y = u.Tasks[k].ParamB;
-        const int depth = std::abs(x - u.X) + std::abs(y - u.Y);
+        // Only a goal off the map lies farther than the map is wide and high, and such a goal is
+        // never reached (the search reads -1 there): its depth is kept countable.
+        const int64_t distance = std::abs(int64_t(x) - u.X) + std::abs(int64_t(y) - u.Y);
+        const int depth = int(std::min<int64_t>(distance, int64_t(world.MapSizeX) + world.MapSizeY));
         PathQuery query(world, unit, 0, depth);
         if (query.Read(x, y) < 1)
             DropAllTasks(world, unit);  // the goal is given up

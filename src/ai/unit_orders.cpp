@@ -1,5 +1,6 @@
 // Orders of computer fighting units: going home, hunting, deciding on a blocked step, and the
 // fight itself between two computer players (or through the combat window with player 1).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -32,6 +33,17 @@ bool TakesPart(const GameWorld& world, int hunter, int k) {
     return type.Attack != 0 && type.MaxHealth != 0 && v.X == u.X && v.Y == u.Y && u.Moves <= v.Moves;
 }
 
+// The squares of the (2r+1) x (2r+1) block around (X, Y) that lie on the map, in the scan order
+// of the whole block. A unit type's movement points (up to 65535) make blocks far larger than
+// any map; squares off the map are skipped by the scans anyway.
+struct ScanBox {
+    int x0, x1, y0, y1;
+};
+ScanBox ScanBoxOnMap(const GameWorld& world, int X, int Y, int r) {
+    return {int(std::max<int64_t>(int64_t(X) - r, 1)), int(std::min<int64_t>(int64_t(X) + r, world.MapSizeX)),
+            int(std::max<int64_t>(int64_t(Y) - r, 1)), int(std::min<int64_t>(int64_t(Y) + r, world.MapSizeY))};
+}
+
 }  // namespace
 
 void GoHome(GameWorld& world, int unit) {
@@ -49,9 +61,9 @@ void GoHome(GameWorld& world, int unit) {
     // The first own city in scan order that can be reached is taken, not the nearest. All
     // candidates are read from one search; only the chosen one is written.
     PathQuery paths(world, unit, 0, range);
-    for (int x = X - range; x <= X + range; ++x) {
-        for (int y = Y - range; y <= Y + range; ++y) {
-            if (!world.OnMap(x, y)) continue;
+    const ScanBox box = ScanBoxOnMap(world, X, Y, range);
+    for (int x = box.x0; x <= box.x1; ++x) {
+        for (int y = box.y0; y <= box.y1; ++y) {
             const udaje& sq = world.Map[x][y];
             if (sq.BuildingOwner != owner || sq.Building != BuildingCity) continue;
             if (paths.ReadAndWrite(x, y) >= 0) {
@@ -72,9 +84,9 @@ bool HuntNearby(GameWorld& world, int unit) {
     const int owner = world.Units[unit].Owner;
     const int aggression = AggressionOf(world, owner);
     const int r = world.Units[unit].Moves * HuntRadiusPerMove;
-    for (int x = X - r; x <= X + r; ++x) {
-        for (int y = Y - r; y <= Y + r; ++y) {
-            if (!world.OnMap(x, y)) continue;
+    const ScanBox box = ScanBoxOnMap(world, X, Y, r);
+    for (int x = box.x0; x <= box.x1; ++x) {
+        for (int y = box.y0; y <= box.y1; ++y) {
             for (size_t n = 0; n < world.Map[x][y].UnitsHere.size(); ++n) {
                 const uint32_t e = world.Map[x][y].UnitsHere[n];
                 if (e == 0 || e >= world.Units.size()) continue;

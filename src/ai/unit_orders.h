@@ -12,7 +12,7 @@ namespace skyring {
 // random step.
 void BuilderLogic(GameWorld& world, int unit);
 // How good (x, y) is for a new city, looking r squares around it; 0 off the map or near a city.
-int32_t ScoreCitySite(const GameWorld& world, int x, int y, int r);
+int64_t ScoreCitySite(const GameWorld& world, int x, int y, int r);
 // Role 2: founds the city of the goal in force where the builder stands.
 void FoundCityHere(GameWorld& world, int unit);
 // Role 3: lays a field where the unit stands.

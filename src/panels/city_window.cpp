@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "panels/whole_number.h"
 #include "play/movement.h"
 #include "turn/production.h"
 #include "world/notify.h"
+#include "world/saturating.h"
 
 namespace skyring {
 
@@ -43,8 +45,6 @@ void ForgetStalePick(const GameWorld& world, CityWindowState& state, int city) {
     if (exists && p >= FirstGroupPick && p <= FirstGroupPick + 2) exists = c.Specialists[p - 13] > 0;
     if (!exists) state.PickedWorker = 0;
 }
-
-std::string Rounded(long double value) { return std::to_string(std::llrint(value)); }
 
 bool SelectedOnMap(const GameWorld& world) { return world.OnMap(world.SelectedX, world.SelectedY); }
 
@@ -213,7 +213,7 @@ CityWindowTexts DescribeCityWindow(const GameWorld& world, const CityWindowState
     t.Y = "Y : " + std::to_string(y);
     const long double ownerMoney =
         square.SurfaceOwner < world.Players.size() ? world.Players[square.SurfaceOwner].Money : 0;
-    t.OwnerMoney = "Penize majitele : " + Rounded(ownerMoney);
+    t.OwnerMoney = "Penize majitele : " + WholeNumberText(ownerMoney);
     t.Terrain = "Povrch : " + std::to_string(square.Terrain);
     t.BuildingOwner = "Majitel budovy : " + std::to_string(square.BuildingOwner);
     t.SurfaceOwner = "Majitel povrchu : " + std::to_string(square.SurfaceOwner);
@@ -272,7 +272,7 @@ CityWindowTexts DescribeCityWindow(const GameWorld& world, const CityWindowState
         const auto& yield = rules.TerrainTypes[worked.Terrain].Yield;
         const bool field = worked.Building == BuildingField || worked.Building == BuildingFieldRoad;
         for (int k = 1; k <= 4; ++k)
-            if (yield[k] > 0) t.YieldSums[k] += k == 1 && field ? 2 * yield[k] : yield[k];
+            if (yield[k] > 0) t.YieldSums[k] += k == 1 && field ? 2 * int64_t(yield[k]) : yield[k];
     }
     t.YieldSums[1] -= c.Size;
     for (int k = 1; k <= 4; ++k) {
@@ -281,7 +281,7 @@ CityWindowTexts DescribeCityWindow(const GameWorld& world, const CityWindowState
     }
     for (int g = 1; g <= 3; ++g) t.Specialists[g] = std::to_string(c.Specialists[g]);
     if (c.Owner > 0 && c.Size > 0)
-        t.GrowthPercent = int(std::nearbyint(double(c.Store[1]) / (50.0 * c.Size) * 100.0));
+        t.GrowthPercent = SaturatingCast<int>(std::nearbyint(double(c.Store[1]) / (50.0 * c.Size) * 100.0));
     int workers = c.Specialists[1] + c.Specialists[2] + c.Specialists[3];
     for (int slot = 1; slot <= 13; ++slot) workers += c.Worked[slot] == 1;
     t.Workers = "Pracujicich delniku: " + std::to_string(workers);
@@ -293,7 +293,7 @@ CityWindowTexts DescribeCityWindow(const GameWorld& world, const CityWindowState
 SquareBuildingTexts DescribeSquareBuilding(const GameWorld& world) {
     SquareBuildingTexts texts;
     const long double money = world.Players.size() > 1 ? world.Players[1].Money : 0;
-    texts.Money = "Vaše hotovost : " + std::to_string(std::llrint(money));
+    texts.Money = "Vaše hotovost : " + WholeNumberText(money);
     if (!SelectedOnMap(world)) return texts;
     const udaje& square = world.Map[world.SelectedX][world.SelectedY];
     const RuleSet& rules = world.Rules;
@@ -331,7 +331,7 @@ ProductionProgress DescribeProductionProgress(const GameWorld& world, int city) 
         for (int k = 1; k <= 6; ++k) p.Need += type.Cost[k];
         for (int k = 1; k <= 4; ++k) add(ProgressIcon(k), c.Invested[k]);
         const long double money = c.Owner >= 0 && c.Owner < int(world.Players.size()) ? world.Players[c.Owner].Money : 0;
-        add(IconMoney, std::min<int64_t>(type.Price, int64_t(std::max<long double>(0, money))));
+        add(IconMoney, std::min<int64_t>(type.Price, SaturatingCast<int64_t>(std::max<long double>(0, money))));
         add(IconScience, std::min<int64_t>(c.Specialists[2], type.Cost[5]));
         add(IconHappiness, std::min<int64_t>(c.Specialists[3], type.Cost[6]));
     } else if (c.ProducingBuilding > 0 && c.ProducingBuilding < int(rules.CityBuildingTypes.size())) {

@@ -3,8 +3,8 @@
 #include "panels/overview_tables.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
+
+#include "panels/whole_number.h"
 
 namespace skyring {
 
@@ -33,13 +33,6 @@ void Put(OverviewTable& table, int column, int row, std::string text) {
 }
 
 std::string Number(long long value) { return std::to_string(value); }
-
-// Money and research points, rounded halves to even, written without a fraction.
-std::string Rounded(long double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0Lf", std::nearbyint(value) + 0.0L);
-    return text;
-}
 
 int PlayersShown(const GameWorld& world) {
     return std::min<int>(world.PlayerCount, std::max<int>(int(world.Players.size()) - 1, 0));
@@ -86,8 +79,8 @@ OverviewTable FinanceResearchTable(const GameWorld& world) {
     for (int p = 1; p <= PlayersShown(world); ++p) {
         const hraciinfo& player = world.Players[p];
         Put(table, 0, p, Number(p));
-        Put(table, 1, p, Rounded(player.Money));
-        Put(table, 2, p, Rounded(player.ResearchPoints));
+        Put(table, 1, p, WholeNumberText(player.Money));
+        Put(table, 2, p, WholeNumberText(player.ResearchPoints));
         Put(table, 3, p, Number(player.TechFocus));
         Put(table, 4, p, Number(player.ResearchTarget));
         for (int level = 1; level <= 10; ++level) Put(table, 4 + level, p, Number(player.ResearchLevel[level]));

@@ -1,9 +1,7 @@
 // The research windows' texts. See research_windows.h.
 #include "panels/research_windows.h"
 
-#include <cmath>
-#include <cstdio>
-
+#include "panels/whole_number.h"
 #include "turn/research.h"
 
 namespace skyring {
@@ -32,13 +30,6 @@ const FieldTexts& TextsOf(int field) { return FieldTextTable[IsResearchField(fie
 
 bool ValidPlayer(const GameWorld& world, int player) { return player >= 1 && player < int(world.Players.size()); }
 
-// Research points are shown rounded to the nearest whole point, halves to the even one.
-std::string WholePoints(long double points) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0Lf", std::nearbyint(points));
-    return text;
-}
-
 }  // namespace
 
 const char* ResearchFieldChoiceName(int field) { return TextsOf(field).ChoiceName; }
@@ -49,7 +40,7 @@ ResearchWindowText DescribeResearch(const GameWorld& world) {
     ResearchWindowText text;
     if (!ValidPlayer(world, 1)) return text;
     const hraciinfo& p = world.Players[1];
-    text.SavedPoints = "Naspořeno výzkumných bodů : " + WholePoints(p.ResearchPoints);
+    text.SavedPoints = "Naspořeno výzkumných bodů : " + WholeNumberText(p.ResearchPoints);
     const int f = p.ResearchTarget;
     if (IsResearchField(f)) {
         const int32_t cost = ResearchCost(world, 1, f);

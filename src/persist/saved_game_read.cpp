@@ -5,6 +5,7 @@
 // the game in progress as it was. The file is read piece by piece as it is parsed.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <limits>
 
 #include "persist/saved_game.h"
@@ -86,6 +87,16 @@ private:
                                         tableName + " has " + std::to_string(last) +
                                         " entries); was the game saved with other rules?");
         return T(value);
+    }
+
+    // Money and research points: no game makes them NaN or infinite, and either would spoil
+    // every sum it enters (a city's income, the buy price, the overview).
+    long double Finite(const char* what) {
+        const long double value = in_.ReadReal(what);
+        if (!std::isfinite(value))
+            in_.FailAtLastValue(std::string("expected ") + what + " as a finite number, found " +
+                                (std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf"));
+        return value;
     }
 
     template <typename T>
@@ -212,9 +223,9 @@ private:
             player.Flag = Plain<uint16_t>("a player's Flag");
             player.Name = in_.ReadString("a player's Name");
             player.Nation = in_.ReadString("a player's Nation");
-            player.Money = in_.ReadReal("a player's Money");
+            player.Money = Finite("a player's Money");
             for (int field = 1; field <= 10; ++field) player.ResearchLevel[field] = Plain<uint16_t>("a player's ResearchLevel");
-            player.ResearchPoints = in_.ReadReal("a player's ResearchPoints");
+            player.ResearchPoints = Finite("a player's ResearchPoints");
             // Targets and focus outside 1 .. 8 are tolerated by research ("no target").
             player.ResearchTarget = Plain<uint8_t>("a player's ResearchTarget");
             player.Aggression = Plain<uint8_t>("a player's Aggression");

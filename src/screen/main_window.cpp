@@ -126,13 +126,19 @@ void MainWindow::EndTurns(int months) {
     if (months <= 1) {
         PerformAction(world_, action::EndTurns{1});
     } else {
-        // Month by month with the map drawn between them, so that the years can be watched.
+        // The months run back to back, as one long end of turn: the map is not drawn between
+        // them (an armed bomb's explosion waits for the run to end). Only the progress bar is
+        // brought up to date, a few times a second, since a frame costs more than a month.
         ProgressWindow progress(months);
         screen_.PushModal(progress);
+        screen_.RunFrame();
+        uint64_t lastFrame = screen_.Now();
         PerformAction(world_, action::EndTurns{months}, [&](int done) {
             progress.SetDone(done, world_.MonthCounter);
-            RenderMapNow();
-            screen_.RunFrame();
+            if (screen_.Now() - lastFrame >= ProgressFrameInterval) {
+                screen_.RunFrame();
+                lastFrame = screen_.Now();
+            }
             return !screen_.Quitting();
         });
         screen_.PopModal(progress);

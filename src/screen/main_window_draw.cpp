@@ -1,9 +1,9 @@
 // What the main window draws each frame: the title screen, or the map surface with the side
 // panel, the minimap, the status texts and the menu bar.
-#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "panels/whole_number.h"
 #include "screen/main_window.h"
 
 namespace skyring::screen {
@@ -17,12 +17,6 @@ const ImU32 FpsGrey = IM_COL32(128, 128, 128, 255);
 void Text(ImDrawList* draw, ImFont* font, float x, float y, ImU32 colour, const std::string& text) {
     draw->AddText(font, font->FontSize, ImVec2(x + 1, y + 1), IM_COL32(0, 0, 0, 220), text.c_str());
     draw->AddText(font, font->FontSize, ImVec2(x, y), colour, text.c_str());
-}
-
-std::string Rounded(long double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), "%.0Lf", std::nearbyintl(value));
-    return buffer;
 }
 
 }  // namespace
@@ -72,7 +66,7 @@ void MainWindow::DrawStatusTexts() {
     const float x = float(MapLeft()) + 4, y0 = float(MapTop()) + 2;
     auto line = [&](float y, const std::string& text) { Text(draw, font, x, y0 + y, White, text); };
 
-    if (world_.Players.size() > 1) line(0, "Penize: " + Rounded(world_.Players[1].Money));
+    if (world_.Players.size() > 1) line(0, "Penize: " + WholeNumberText(world_.Players[1].Money));
     line(15, "Mesic: " + std::to_string(GameMonth(world_.MonthCounter)));
     line(30, "Rok: " + std::to_string(GameYear(world_.MonthCounter)));
 

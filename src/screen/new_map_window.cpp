@@ -5,6 +5,7 @@
 
 #include "screen/main_window.h"
 #include "screen/message_box.h"
+#include "world/saturating.h"
 
 namespace skyring::screen {
 
@@ -173,7 +174,8 @@ void NewMapWindow::CommitSelectedComputer(int64_t number) {
     computerFlagTyped_ = b.Flag;
     aggressionTyped_ = b.Aggression;
     techTyped_ = b.TechFocus;
-    computerMoneyTyped_ = int64_t(b.Money);
+    // The players come from the game in progress, whose money may be beyond any 64-bit field.
+    computerMoneyTyped_ = SaturatingCast<int64_t>(b.Money);
     s_.ComputerRaceTyped = b.Race;
 }
 

@@ -1,12 +1,16 @@
-// The progress bar shown while "1 Rok" or "10 rok" runs its months; the map is drawn behind it
-// after every month, so the years can be watched as they pass.
+// The progress bar shown while "1 Rok" or "10 rok" runs its months; the map behind it stays as
+// it was until the run ends.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "screen/modal_window.h"
 
 namespace skyring::screen {
+
+// How often, at most, the bar is redrawn while the months run (milliseconds).
+inline constexpr uint64_t ProgressFrameInterval = 100;
 
 class ProgressWindow : public ModalWindow {
 public:

@@ -17,9 +17,10 @@ struct ActionResult {
     bool Rebuilt = false;                            // the city window's unit list was made afresh
 };
 
-// Called after each month of a multi-month end of turn, where the game draws the map (which
-// advances an explosion in progress). Returning false stops the run (the program is closing).
-// Without it the replay advances the explosion from the recorded frames.
+// Called after each month of a multi-month end of turn, where the game brings its progress bar
+// up to date (the map is not drawn between the months). Returning false stops the run (the
+// program is closing). Without it the replay draws the explosion frames that reports of older
+// versions recorded between the months, when the game still drew the map there.
 using AfterMonthHook = std::function<bool(int monthsDone)>;
 
 ActionResult PerformAction(GameWorld& world, const PlayerAction& action);

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "world/file_error.h"
 #include "world/text_file.h"
 
 namespace skyring {
@@ -186,7 +187,7 @@ std::vector<RecordedAction> ActionsFromText(const std::string& text, const std::
             numbers.push_back(*value);
         }
         std::string problem;
-        RecordedAction recorded{reader->Read(numbers, problem), {}};
+        RecordedAction recorded{reader->Read(numbers, problem), {}, lineNumber};
         if (!problem.empty()) fail(QuoteFileBytes(w[0]) + ": " + problem);
         actions.push_back(std::move(recorded));
     }

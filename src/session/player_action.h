@@ -225,6 +225,7 @@ struct ActionResponse {
 struct RecordedAction {
     PlayerAction Action;
     std::vector<ActionResponse> Responses;
+    int Line = 0;  // of actions.txt, when read from it (for messages)
     bool operator==(const RecordedAction& other) const {
         return SameAction(Action, other.Action) && Responses == other.Responses;
     }

@@ -13,7 +13,9 @@
 #include "play/combat.h"
 #include "play/nuclear.h"
 #include "session/perform_action.h"
+#include "session/report_check.h"
 #include "setup/settings_file.h"
+#include "world/file_error.h"
 #include "world/text_file.h"
 
 namespace skyring {
@@ -50,18 +52,58 @@ std::string SessionText(const RecordingStart& start) {
     return text.str();
 }
 
+// The range of values a number's field holds. Negative numbers (a view origin, a selected
+// square) are written with their sign and come back through two's complement.
+struct Range {
+    int64_t Low;
+    uint64_t High;
+};
+constexpr Range Unsigned64{0, UINT64_MAX};
+constexpr Range Signed64{INT64_MIN, uint64_t(INT64_MAX)};
+constexpr Range Signed32{INT32_MIN, uint64_t(INT32_MAX)};
+constexpr Range Unsigned16{0, UINT16_MAX};
+constexpr Range Unsigned8{0, UINT8_MAX};
+constexpr Range Flag{0, 1};
+
 struct SessionLine {
     const char* Name;
     size_t Count;
     size_t OlderCount;  // what reports of an older game wrote, when that differs
+    Range Numbers[8];   // the field of each number, in the line's order
 };
-constexpr SessionLine SessionLines[] = {
-    {"seed", 1, 1},   {"random", 6, 6}, {"selected", 2, 2},      {"player", 1, 1},
+const SessionLine SessionLines[] = {
+    {"seed", 1, 1, {Unsigned64}},
+    {"random", 6, 6, {Unsigned64, Unsigned64, Unsigned64, Unsigned64, Unsigned64, Flag}},
+    {"selected", 2, 2, {Signed32, Signed32}},
+    {"player", 1, 1, {Unsigned16}},
     // Older reports add the editor's terrain; it is an action now.
-    {"editor", 1, 2}, {"combat", 5, 5}, {"square-window", 8, 8},
+    {"editor", 1, 2, {Flag, Unsigned8}},
+    {"combat", 5, 5, {Signed32, Signed32, Signed64, Unsigned8, Flag}},
+    {"square-window", 8, 8, {Flag, Unsigned8, Signed32, Unsigned8, Unsigned8, Signed32, Signed32, Signed32}},
 };
 
-void ParseSession(const std::string& text, const std::string& fileName, RecordingStart& start) {
+// A number of a session line in its field's range, as 64 bits; nothing when it is not one.
+std::optional<uint64_t> SessionNumber(const std::string& word, const Range& range) {
+    try {
+        size_t used = 0;
+        if (word[0] == '-') {
+            const int64_t value = std::stoll(word, &used);
+            if (used == word.size() && value >= range.Low) return uint64_t(value);
+        } else {
+            const uint64_t value = std::stoull(word, &used);
+            if (used == word.size() && value <= range.High) return value;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+std::string RangeText(const Range& range) {
+    return std::to_string(range.Low) + " .. " + std::to_string(range.High);
+}
+
+void ParseSession(const std::string& text, const std::string& fileName, RecordingStart& start,
+                  std::map<std::string, int>& entryLines) {
     std::map<std::string, std::vector<uint64_t>> values;
     std::istringstream lines(text);
     std::string line;
@@ -78,23 +120,27 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
         for (const SessionLine& candidate : SessionLines)
             if (name == candidate.Name) known = &candidate;
         if (!known) throw FileError(fileName, lineNumber, "unknown entry " + QuoteFileBytes(name));
-        std::vector<uint64_t> numbers;
-        std::string word;
-        while (words >> word) {
-            try {
-                size_t used = 0;
-                // Negative values (a view origin, a selected square) come back through two's complement.
-                const uint64_t value = word[0] == '-' ? uint64_t(std::stoll(word, &used)) : std::stoull(word, &used);
-                if (used != word.size()) throw std::invalid_argument(word);
-                numbers.push_back(value);
-            } catch (const std::exception&) {
-                throw FileError(fileName, lineNumber, QuoteFileBytes(word) + " is not a whole number");
-            }
-        }
-        if (numbers.size() != known->Count && numbers.size() != known->OlderCount)
+        std::vector<std::string> found;
+        for (std::string word; words >> word;) found.push_back(word);
+        if (found.size() != known->Count && found.size() != known->OlderCount)
             throw FileError(fileName, lineNumber,
-                            "\"" + name + "\" needs " + std::to_string(known->Count) + " numbers, not " + std::to_string(numbers.size()));
+                            "\"" + name + "\" needs " + std::to_string(known->Count) + " numbers, not " + std::to_string(found.size()));
+        std::vector<uint64_t> numbers;
+        for (size_t k = 0; k < found.size(); ++k) {
+            const Range& range = known->Numbers[k];
+            const std::optional<uint64_t> value = SessionNumber(found[k], range);
+            if (value) {
+                numbers.push_back(*value);
+                continue;
+            }
+            if (!SessionNumber(found[k], Signed64) && !SessionNumber(found[k], Unsigned64))
+                throw FileError(fileName, lineNumber, QuoteFileBytes(found[k]) + " is not a whole number");
+            // A number its field cannot hold is refused, never wrapped into another value.
+            throw FileError(fileName, lineNumber, "\"" + name + "\": number " + std::to_string(k + 1) + " (" + ShowFileBytes(found[k]) +
+                                                      ") lies outside " + RangeText(range));
+        }
         values[name] = numbers;
+        entryLines[name] = lineNumber;
     }
     for (const SessionLine& required : SessionLines)
         if (!values.count(required.Name)) throw FileError(fileName, 0, std::string("the entry \"") + required.Name + "\" is missing");
@@ -105,6 +151,11 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
     for (int k = 0; k < 4; ++k) r.Words[k] = random[k];
     r.ReseedCount = random[4];
     r.SeededMode = random[5] != 0;
+    // Why: from four zero words the generator draws 0 for ever, and a replay that waits for
+    // another draw (any choice among three) never ends.
+    if (r.Stuck())
+        throw FileError(fileName, entryLines["random"],
+                        "the generator state 0 0 0 0 is no state a game can have (the generator would draw 0 for ever)");
     InteractionState& i = start.Interaction;
     i.SelectedX = int32_t(values["selected"][0]);
     i.SelectedY = int32_t(values["selected"][1]);
@@ -120,7 +171,7 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
     const auto& w = values["square-window"];
     i.CityWindowOpen = w[0] != 0;
     i.CityWindow.PickedWorker = uint8_t(w[1]);
-    i.CityWindow.PickedCity = int(w[2]);
+    i.CityWindow.PickedCity = int(int32_t(w[2]));
     i.CityWindow.UnitPage = uint8_t(w[3]);
     i.CityWindow.UnitCount = uint8_t(w[4]);
     for (int k = 1; k <= 3; ++k) i.CityWindow.ShownUnits[k] = int32_t(w[4 + k]);
@@ -145,10 +196,11 @@ void WriteBugReport(GameWorld& world, const std::string& folder) {
 
 BugReport ReadBugReport(const std::string& folder) {
     BugReport report;
+    report.Folder = folder;
     report.Start.SavedGame = ReadFileBytes(Join(folder, ReportStartGame));
     report.Start.Options = LoadSettings(Join(folder, ReportSettings));
     const std::string sessionPath = Join(folder, ReportSession);
-    ParseSession(ReadFileBytes(sessionPath), sessionPath, report.Start);
+    ParseSession(ReadFileBytes(sessionPath), sessionPath, report.Start, report.SessionLines);
     const std::string actionsPath = Join(folder, ReportActions);
     report.Actions = ActionsFromText(ReadFileBytes(actionsPath), actionsPath);
     const std::string endPath = Join(folder, ReportEndGame);
@@ -243,12 +295,26 @@ void ReplayUserInterface::RefreshCityWindow() {
 }
 
 std::vector<std::string> ReplayBugReport(GameWorld& world, const BugReport& report) {
+    // Messages name the report's files with its folder, so that whoever reads one knows which
+    // report (of the many in Hlaseni/) it is about.
+    auto reportFile = [&](const char* name) { return report.Folder.empty() ? std::string(name) : Join(report.Folder, name); };
+    auto sessionLine = [&](const std::string& entry) {
+        const auto found = report.SessionLines.find(entry);
+        return found == report.SessionLines.end() ? 0 : found->second;
+    };
+
     GameState loaded;
-    TextReader reader(ReportStartGame, report.Start.SavedGame);
+    TextReader reader(reportFile(ReportStartGame), report.Start.SavedGame);
     ReadSavedGame(reader, world.Rules, loaded);
+    if (const auto problem = CheckSessionAgainstGame(report.Start.Interaction, loaded, world.Rules))
+        throw FileError(reportFile(ReportSession), sessionLine(problem->Entry),
+                        "\"" + problem->Entry + "\": " + problem->Message);
+    RandomGenerator generator;
+    if (!generator.Restore(report.Start.Random))
+        throw FileError(reportFile(ReportSession), sessionLine("random"), "the generator state 0 0 0 0 is no state a game can have");
     AdoptLoadedState(world, std::move(loaded));
     world.Options = report.Start.Options;
-    world.Rng.Restore(report.Start.Random);
+    world.Rng = generator;
     RestoreInteraction(world, report.Start.Interaction);
 
     PlaySession& s = SessionOf(world);
@@ -262,6 +328,10 @@ std::vector<std::string> ReplayBugReport(GameWorld& world, const BugReport& repo
         const RecordedAction& recorded = report.Actions[n];
         s.Pending.assign(recorded.Responses.begin(), recorded.Responses.end());
         try {
+            const std::string problem = CheckActionAgainstWorld(world, s, recorded.Action);
+            if (!problem.empty())
+                throw FileError(reportFile(ReportActions), recorded.Line,
+                                "\"" + std::string(ActionName(recorded.Action)) + "\": " + problem);
             PerformAction(world, recorded.Action);
         } catch (...) {
             world.Ui = outer;

@@ -5,6 +5,7 @@
 // answers and fights the recorded fights, and reaches the same game.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ struct BugReport {
     RecordingStart Start;
     std::vector<RecordedAction> Actions;
     std::optional<std::string> EndGame;  // the saved game's bytes when the report was made
+    // Where it was read from, for messages: the folder, and the line of each session.txt entry.
+    std::string Folder;
+    std::map<std::string, int> SessionLines;
 };
 
 // The files of a report folder.
@@ -31,12 +35,15 @@ inline constexpr const char* ReportSettings = "nastaveni.vlk";
 // FileError naming the file that could not be written, std::runtime_error when nothing is
 // being recorded.
 void WriteBugReport(GameWorld& world, const std::string& folder);
-// Reads a report folder. Throws FileError naming the file (and line) that is missing or wrong.
+// Reads a report folder. Throws FileError naming the file (and line) that is missing or wrong,
+// also a generator state that is all zeros (it would draw 0 for ever).
 BugReport ReadBugReport(const std::string& folder);
 
 // Puts the report's start into the world (the rule set must be loaded) and performs every
 // action. Returns what did not go as recorded (a missing or unused decision); empty when the
-// replay followed the record. Throws FileError when the start game does not load.
+// replay followed the record. Throws FileError, naming the report's folder, the file and the
+// line, when the start game does not load, a value of session.txt does not fit it, or an
+// action names what the world does not have (a square off the map, a terrain the rules lack).
 std::vector<std::string> ReplayBugReport(GameWorld& world, const BugReport& report);
 
 // The fight as a combat window ran it when the player chose `decision`.

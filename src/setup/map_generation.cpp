@@ -2,6 +2,8 @@
 // of the random draws is what makes a seed give the same map).
 #include "setup/map_generation.h"
 
+#include <algorithm>
+
 namespace skyring {
 
 namespace {
@@ -88,6 +90,12 @@ MapPoint PlaceSkyringGate(GameWorld& world) {
     square.Building = BuildingSkyringGate;
     square.Terrain = TerrainPlain;
     return p;
+}
+
+int64_t BlobWalkSteps(const MapFeatures& f) {
+    auto steps = [](uint8_t count, int32_t extent) { return int64_t(count) * std::max<int32_t>(extent, 0); };
+    return steps(f.Seas, f.SeaExtent) + steps(f.Deserts, f.DesertExtent) + steps(f.Plains, f.PlainExtent) +
+           steps(f.Forests, f.ForestExtent);
 }
 
 void GenerateFeatures(GameWorld& world, const MapFeatures& f) {

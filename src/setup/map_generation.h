@@ -28,6 +28,12 @@ struct MapFeatures {
     uint8_t Ranges = 10;
 };
 
+// The steps of the seas', deserts', plains' and forests' walks together. Each step is cheap,
+// but the window takes extents up to 2^31 - 1 for up to 255 walks of each kind: "OK" refuses
+// more than MaxBlobWalkSteps (about a second of work) instead of freezing for an hour.
+int64_t BlobWalkSteps(const MapFeatures& features);
+inline constexpr int64_t MaxBlobWalkSteps = 200'000'000;
+
 struct MapPoint {
     int X = 0;
     int Y = 0;

@@ -274,6 +274,29 @@ bool CheckSettings(const GameWorld& world, const NewGameSettings& s, std::string
                                " PC hráčů (okno nové mapy nebylo otevřeno).");
     if (StartingUnitType(world.Rules) == 0)
         return Fail(error, "Pravidla hry nemají stavitele, který nepotřebuje výzkum: hráči by neměli počáteční jednotky.");
+    // The game itself lays these codes on the map; a saved game holding one loads only when the
+    // rules name it.
+    if (RuleSet::Count(world.Rules.BuildingNames) < BuildingFieldRoad)
+        return Fail(error, "Pravidla hry pojmenovávají jen " + std::to_string(RuleSet::Count(world.Rules.BuildingNames)) +
+                               " staveb na poli (jmena.vlk); hra sama staví první čtyři: město, pole, cestu a pole "
+                               "s cestou.");
+    const int64_t steps = BlobWalkSteps(FeaturesOf(s));
+    if (steps > MaxBlobWalkSteps)
+        return Fail(error, "Moře, pouště, planiny a lesy by dohromady měly " + std::to_string(steps) +
+                               " kroků, nejvýše jich může být " + std::to_string(MaxBlobWalkSteps) +
+                               ", jinak by se mapa tvořila příliš dlouho. Zmenšete jejich počet nebo rozlohu.");
+    return true;
+}
+
+// Every player's race names a military group of the rules (or is 0, none): a game with another
+// would be written as a saved game its own loader refuses.
+bool CheckRaces(const GameWorld& world, const std::vector<hraciinfo>& players, std::string* error) {
+    const int groups = RuleSet::Count(world.Rules.MilitaryGroups);
+    for (size_t p = 1; p < players.size(); ++p)
+        if (players[p].Race > groups)
+            return Fail(error, "Hráč " + std::to_string(p) + " má rasu " + std::to_string(players[p].Race) +
+                                   ", ale pravidla mají jen " + std::to_string(groups) +
+                                   " vojenských skupin (vojenskeskupiny.vlk); novou hru nelze založit.");
     return true;
 }
 
@@ -295,6 +318,8 @@ std::vector<hraciinfo> PlayersOf(const GameWorld& world, const NewGameSettings& 
 
 bool StartNewGame(GameWorld& world, const NewGameSettings& s, std::string* error) {
     if (!CheckSettings(world, s, error)) return false;
+    std::vector<hraciinfo> players = PlayersOf(world, s);
+    if (!CheckRaces(world, players, error)) return false;
     const int startingType = StartingUnitType(world.Rules);
     const bool editor = world.MapEditorMode;
 
@@ -310,7 +335,7 @@ bool StartNewGame(GameWorld& world, const NewGameSettings& s, std::string* error
     AllocateMap(world);
     world.LiveUnitCount = 0;
     world.PlayerCount = uint16_t(s.ComputerCount + 1);
-    world.Players = PlayersOf(world, s);
+    world.Players = std::move(players);
 
     uint8_t visibility = 0;
     if (world.Options.On(SwitchRevealMap) || editor) visibility = 252;

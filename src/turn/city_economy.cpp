@@ -1,11 +1,14 @@
 // The monthly economy of a city: building upkeep and effects, specialists, worked squares,
-// eating, growth and starvation.
+// eating, growth and starvation. Stores are 64-bit and a saved game may hold any value in them:
+// they saturate at their limits rather than overflow.
 #include "turn/city_economy.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "world/notify.h"
+#include "world/saturating.h"
 
 namespace skyring {
 
@@ -32,6 +35,10 @@ void AddPollution(udaje& square, int32_t amount) {
     square.Pollution = uint16_t(std::clamp<int64_t>(int64_t(square.Pollution) + amount, 0, UINT16_MAX));
 }
 
+void AddToStore(mesto& city, int resource, int64_t amount) {
+    city.Store[resource] = SaturatingAdd(city.Store[resource], amount);
+}
+
 void PopulationMessage(GameWorld& world, const std::string& text) {
     NotifySwitchable(world, SwitchPopulationMessages, LogKind::Message, text);
 }
@@ -42,10 +49,10 @@ void ApplyBuildingEffect(const budovymesta& building, mesto& city, hraciinfo& ow
                          uint8_t& scienceBonus) {
     const int64_t amount = building.Production;
     switch (building.Effect) {
-        case EffectFood: city.Store[ResourceFood] += amount; break;
-        case EffectWork: city.Store[ResourceWork] += amount; break;
-        case EffectPlutonium: city.Store[ResourcePlutonium] += amount; break;
-        case EffectVardium: city.Store[ResourceVardium] += amount; break;
+        case EffectFood: AddToStore(city, ResourceFood, amount); break;
+        case EffectWork: AddToStore(city, ResourceWork, amount); break;
+        case EffectPlutonium: AddToStore(city, ResourcePlutonium, amount); break;
+        case EffectVardium: AddToStore(city, ResourceVardium, amount); break;
         case EffectMoney: owner.Money += amount; break;
         case EffectMoneyBonus: moneyBonus = uint8_t(moneyBonus + uint8_t(building.Production)); break;
         case EffectResearch: owner.ResearchPoints += amount; break;
@@ -53,13 +60,13 @@ void ApplyBuildingEffect(const budovymesta& building, mesto& city, hraciinfo& ow
         case EffectPlutoniumToWork:
             if (city.Store[ResourcePlutonium] >= amount) {
                 city.Store[ResourcePlutonium] -= amount;
-                city.Store[ResourceWork] += amount;
+                AddToStore(city, ResourceWork, amount);
             }
             break;
         case EffectVardiumToWork:
             if (city.Store[ResourceVardium] >= amount) {
                 city.Store[ResourceVardium] -= amount;
-                city.Store[ResourceWork] += amount;
+                AddToStore(city, ResourceWork, amount);
             }
             break;
         default: break;  // described in the production menu, no effect in the month
@@ -105,8 +112,9 @@ void ProcessCityTurn(GameWorld& world, int city) {
         AddWorkedSquareYield(world, slot, city, at.X, at.Y);
     }
 
-    c.Store[1] -= c.Size;
-    if (c.Store[1] > 50 * int64_t(c.Size)) {
+    c.Store[1] = SaturatingSub(c.Store[1], c.Size);
+    // A city as large as its 32-bit size can count grows no further.
+    if (c.Store[1] > 50 * int64_t(c.Size) && c.Size < std::numeric_limits<int32_t>::max()) {
         c.Store[1] -= 40 * int64_t(c.Size);
         c.Size += 1;
         PlaceNewInhabitant(world, city);
@@ -125,9 +133,9 @@ void AddWorkedSquareYield(GameWorld& world, int slot, int city, int x, int y) {
     const povrchudaje* terrain = TerrainOf(world, square);
     if (!terrain) return;
     const bool field = square.Building == BuildingField || square.Building == BuildingFieldRoad;
-    if (terrain->Yield[1] > 0) c.Store[1] += int64_t(terrain->Yield[1]) * (field ? 2 : 1);
+    if (terrain->Yield[1] > 0) AddToStore(c, 1, int64_t(terrain->Yield[1]) * (field ? 2 : 1));
     for (int r = 2; r <= 4; ++r)
-        if (terrain->Yield[r] > 0) c.Store[r] += terrain->Yield[r];
+        if (terrain->Yield[r] > 0) AddToStore(c, r, terrain->Yield[r]);
 }
 
 void PlaceNewInhabitant(GameWorld& world, int city) {

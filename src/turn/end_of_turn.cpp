@@ -3,6 +3,7 @@
 // handing the game back to player 1.
 #include "turn/end_of_turn.h"
 
+#include <limits>
 #include <string>
 
 #include "turn/city_economy.h"
@@ -55,7 +56,8 @@ int CompactCities(GameWorld& world) {
 void EndOfTurn(GameWorld& world, const ComputerPlayersTurn& computerPlayers) {
     const bool renderOnChange = world.Options.On(SwitchRenderOnChange);
 
-    world.MonthCounter += 1;
+    // A saved game may start in the calendar's last month; it stays there rather than wrap.
+    if (world.MonthCounter < std::numeric_limits<int32_t>::max()) world.MonthCounter += 1;
     if (renderOnChange) world.UI().SetMapTimer(true);
 
     RestoreMovementPoints(world);

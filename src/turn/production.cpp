@@ -1,9 +1,11 @@
-// A city's production: the monthly step and buying.
+// A city's production: the monthly step and buying. Stores and investments are 64-bit and a
+// saved game may hold any value in them: what moves between them saturates at the limits.
 #include "turn/production.h"
 
 #include <algorithm>
 
 #include "turn/research.h"
+#include "world/saturating.h"
 
 namespace skyring {
 
@@ -18,9 +20,9 @@ bool ValidBuildingType(const GameWorld& world, int type) {
 // Moves what the item still needs of one resource from the store, as far as the store goes.
 void Invest(int64_t& store, int64_t& invested, int64_t cost) {
     if (invested >= cost) return;
-    const int64_t need = cost - invested;
+    const int64_t need = SaturatingSub(cost, invested);
     if (need >= store) {
-        invested += store;
+        invested = SaturatingAdd(invested, store);
         store = 0;
     } else {
         store -= need;
@@ -34,10 +36,10 @@ void AdvanceUnit(GameWorld& world, int city, hraciinfo& owner) {
 
     // Food: the city always keeps 10.
     if (c.Invested[1] < type.Cost[1] && c.Store[1] > 10) {
-        const int64_t need = type.Cost[1] - c.Invested[1];
+        const int64_t need = SaturatingSub(type.Cost[1], c.Invested[1]);
         const int64_t spare = c.Store[1] - 10;
         if (need >= spare) {
-            c.Invested[1] += spare;
+            c.Invested[1] = SaturatingAdd(c.Invested[1], spare);
             c.Store[1] = 10;
         } else {
             c.Store[1] -= need;
@@ -51,7 +53,7 @@ void AdvanceUnit(GameWorld& world, int city, hraciinfo& owner) {
     if (owner.Money < type.Price || type.Cost[5] > c.Specialists[2] || type.Cost[6] > c.Specialists[3]) return;
 
     for (int r = 1; r <= 4; ++r) {
-        c.Store[r] += c.Invested[r] - type.Cost[r];
+        c.Store[r] = SaturatingAdd(c.Store[r], SaturatingSub(c.Invested[r], type.Cost[r]));
         c.Invested[r] = 0;
     }
     owner.Money -= type.Price;
@@ -121,15 +123,19 @@ int CityOnSelectedSquare(const GameWorld& world) {
 int64_t BuyPrice(const GameWorld& world, int city) {
     if (!ValidCity(world, city)) return 0;
     const mesto& c = world.Cities[city];
-    auto term = [&](int64_t cost, int r, int64_t rate) { return std::max<int64_t>(0, cost - c.Invested[r]) * rate; };
+    // An over-invested resource adds nothing; an investment a saved game set far below zero
+    // makes the price as high as it can be.
+    auto term = [&](int64_t cost, int r, int64_t rate) {
+        return SaturatingMul(std::max<int64_t>(0, SaturatingSub(cost, c.Invested[r])), rate);
+    };
     int64_t price = 0;
     if (c.ProducingUnit > 0 && world.ValidUnitType(c.ProducingUnit)) {
         const jednotkainfo& type = world.Rules.UnitTypes[c.ProducingUnit];
-        price += term(type.Cost[1], 1, 10) + term(type.Cost[2], 2, 10) + term(type.Cost[3], 3, 100) +
-                 term(type.Cost[4], 4, 100) + type.Price;
+        for (int r = 1; r <= 4; ++r) price = SaturatingAdd(price, term(type.Cost[r], r, r <= 2 ? 10 : 100));
+        price = SaturatingAdd(price, type.Price);
     }
     if (c.ProducingBuilding > 0 && ValidBuildingType(world, c.ProducingBuilding))
-        price += term(world.Rules.CityBuildingTypes[c.ProducingBuilding].WorkCost, 2, 10);
+        price = SaturatingAdd(price, term(world.Rules.CityBuildingTypes[c.ProducingBuilding].WorkCost, 2, 10));
     return price;
 }
 
@@ -152,6 +158,9 @@ BuyOutcome BuyProduction(GameWorld& world) {
         world.UI().Message("Pokud nechcete dokoncovat, tak se nebude dokoncovat: ");
         return BuyOutcome::Declined;
     }
+    // Buying pays for what is missing. What was invested beyond the cost (an item changed while
+    // resources were in it) stays, and comes back to the stores when the item is completed;
+    // setting the investment to the cost would destroy it.
     if (building) c.Invested[2] = std::max<int64_t>(c.Invested[2], world.Rules.CityBuildingTypes[c.ProducingBuilding].WorkCost);
     if (unit) {
         const jednotkainfo& type = world.Rules.UnitTypes[c.ProducingUnit];

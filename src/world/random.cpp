@@ -56,11 +56,13 @@ RandomState RandomGenerator::State() const {
     return state;
 }
 
-void RandomGenerator::Restore(const RandomState& state) {
+bool RandomGenerator::Restore(const RandomState& state) {
+    if (state.Stuck()) return false;
     for (int i = 0; i < 4; ++i) s_[i] = state.Words[i];
     initialSeed_ = state.InitialSeed;
     reseedCount_ = state.ReseedCount;
     seededMode_ = state.SeededMode;
+    return true;
 }
 
 uint64_t RandomGenerator::NextRaw() {

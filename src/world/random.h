@@ -16,6 +16,9 @@ struct RandomState {
     uint64_t ReseedCount = 0;
     bool SeededMode = true;
     bool operator==(const RandomState&) const = default;
+    // A generator whose four words are all 0 draws 0 for ever: no generator ever gets there,
+    // so such a state can only come from a damaged or crafted file.
+    bool Stuck() const { return Words[0] == 0 && Words[1] == 0 && Words[2] == 0 && Words[3] == 0; }
 };
 
 class RandomGenerator {
@@ -31,7 +34,8 @@ public:
     bool IsSeededMode() const { return seededMode_; }
     uint64_t InitialSeed() const { return initialSeed_; }
     RandomState State() const;
-    void Restore(const RandomState& state);
+    // Takes over a saved state; refuses a stuck one (returns false, the generator unchanged).
+    [[nodiscard]] bool Restore(const RandomState& state);
 
 private:
     void SetState(uint64_t seed);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/unit_orders.h"
 #include "world/world.h"
 
 namespace skyring::testing {
@@ -113,6 +114,15 @@ protected:
     int City(int x, int y, int owner) {
         world.Map[x][y].Building = BuildingCity;
         return CreateCity(world, x, y, owner);
+    }
+    // Hunts with the hunter until it launches an attack (its role becomes a walk): a draw
+    // decides each hunt. Whether it attacked within `hunts` hunts.
+    bool HuntUntilItAttacks(int hunter, int hunts = 100) {
+        for (int i = 0; i < hunts; ++i) {
+            HuntNearby(world, hunter);
+            if (world.Units[hunter].Role == RoleWalk) return true;
+        }
+        return false;
     }
     void Fill(int x0, int y0, int x1, int y1, uint8_t terrain) {
         for (int x = x0; x <= x1; ++x)

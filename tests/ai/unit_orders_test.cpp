@@ -87,12 +87,12 @@ TEST_F(UnitOrders, BuilderPicksTheSiteScoreCitySiteRanksFirst) {
         for (const auto& [x, y] : c.cities) City(x, y, 3);
         const int u = Place(c.bx, c.by, Builder, 2);
         const int range = world.Rules.UnitTypes[Builder].MaxMoves * SearchRangeFactor;
-        int32_t best = 0;
+        int64_t best = 0;
         int siteX = 0, siteY = 0;
         for (int dx = -3; dx <= 3; ++dx) {
             for (int dy = -3; dy <= 3; ++dy) {
                 const int x = c.bx + dx, y = c.by + dy;
-                const int32_t score = ScoreCitySite(world, x, y, SiteScoreRadius);
+                const int64_t score = ScoreCitySite(world, x, y, SiteScoreRadius);
                 if (best < score && FindPath(world, x, y, 0, 0, range, u) >= 0 && SquarePassability(world, u, x, y) == 0) {
                     best = score;
                     siteX = x;
@@ -258,12 +258,7 @@ TEST_F(UnitOrders, HunterAttacksAtWarWithItsSquare) {
     // It stands 3 steps away: a route of exactly 2 steps would not count as an attack.
     Place(8, 8, Scout, 3);
     world.Players[2].Relations.push_back({3, 10000});
-    bool launched = false;
-    for (int i = 0; i < 100 && !launched; ++i) {
-        HuntNearby(world, hunter);
-        launched = world.Units[hunter].Role == RoleWalk;
-    }
-    EXPECT_TRUE(launched);
+    EXPECT_TRUE(HuntUntilItAttacks(hunter));
     EXPECT_EQ(world.Units[friendUnit].Role, RoleGarrison);  // routed, but keeps its role
     EXPECT_GT(world.Units[friendUnit].Tasks.size(), 1u);
 

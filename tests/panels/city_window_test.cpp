@@ -2,6 +2,8 @@
 // quick building, the texts and the production progress.
 #include "panels/city_window.h"
 
+#include <limits>
+
 #include "play/fixture.h"
 
 namespace skyring::testing {
@@ -185,6 +187,31 @@ TEST_F(CityWindow, ProgressIconsFollowTheInvestment) {
     C().ProducingBuilding = 0;  // nothing in production: no picture
     EXPECT_EQ(DescribeProductionProgress(world, city).Need, 0);
     EXPECT_TRUE(DescribeProductionProgress(world, city).Icons.empty());
+}
+
+// Money is an extended real: beyond 9.2e18 no 64-bit integer holds it, and the window shows it
+// in full all the same. The growth gauge and the money icons stop at their largest value.
+TEST_F(CityWindow, AmountsBeyondAnyIntegerAreShownWhole) {
+    struct Case {
+        long double money;
+        const char* shown;
+    };
+    const Case cases[] = {{1e19L, "10000000000000000000"}, {-1e19L, "-10000000000000000000"}, {2.5L, "2"}};
+    for (const Case& c : cases) {
+        world.Players[1].Money = c.money;
+        EXPECT_EQ(DescribeCityWindow(world, state).OwnerMoney, std::string("Penize majitele : ") + c.shown);
+        EXPECT_EQ(DescribeSquareBuilding(world).Money, std::string("Vaše hotovost : ") + c.shown);
+    }
+
+    C().Store[1] = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(DescribeCityWindow(world, state).GrowthPercent, std::numeric_limits<int>::max());
+    C().Store[1] = std::numeric_limits<int64_t>::min();
+    EXPECT_EQ(DescribeCityWindow(world, state).GrowthPercent, std::numeric_limits<int>::min());
+
+    C().ProducingUnit = Soldier;
+    world.Rules.UnitTypes[Soldier].Price = 3;
+    world.Players[1].Money = 1e30L;
+    EXPECT_EQ(DescribeProductionProgress(world, city).Icons, std::vector<ProgressIcon>(3, IconMoney));
 }
 
 TEST_F(CityWindow, TextsOfAnEmptySquare) {

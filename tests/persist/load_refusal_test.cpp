@@ -76,6 +76,12 @@ const HostileCase hostileCases[] = {
     {60, "3000", "PlayerCount is 3000"},
     {61, "3", "a player's Number from 0 to 2"},
     {65, "lots", "expected a number for a player's Money"},
+    // No game makes money or research points NaN or infinite.
+    {65, "nan", "expected a player's Money as a finite number, found nan"},
+    {65, "inf", "expected a player's Money as a finite number, found inf"},
+    {65, "-Infinity", "expected a player's Money as a finite number, found -inf"},
+    {76, "NAN", "expected a player's ResearchPoints as a finite number, found nan"},
+    {76, "-inf", "expected a player's ResearchPoints as a finite number, found -inf"},
     {79, "3", "Race 3 is not in the rule set"},
     {81, "100000000", "Relations is 100000000"},
     {82, "3", "OtherPlayer from 0 to 2"},

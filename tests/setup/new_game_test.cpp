@@ -282,6 +282,19 @@ TEST_F(NewGame, RefusalsLeaveTheGameInProgress) {
         {"no builder without research",
          [](GameWorld& w, NewGameSettings&) { w.Rules.UnitTypes[2].ReqLevel2 = 1; }, "stavitele"},
         {"fewer than seven terrains", [](GameWorld& w, NewGameSettings&) { w.Rules.TerrainTypes.resize(5); }, "povrchu"},
+        // Games of these would be saved as files their own loader refuses.
+        {"no military group", [](GameWorld& w, NewGameSettings&) { w.Rules.MilitaryGroups.resize(1); },
+         "Hráč 1 má rasu 1, ale pravidla mají jen 0 vojenských skupin (vojenskeskupiny.vlk)"},
+        {"a race no group has", [](GameWorld&, NewGameSettings& s) { s.Players[4].Race = 3; }, "Hráč 4 má rasu 3"},
+        {"the four codes of the game unnamed", [](GameWorld& w, NewGameSettings&) { w.Rules.BuildingNames.resize(4); },
+         "jen 3 staveb na poli (jmena.vlk)"},
+        // 255 seas of 2^31 - 1 steps would take an hour.
+        {"walks without end",
+         [](GameWorld&, NewGameSettings& s) {
+             s.Seas = 255;
+             s.SeaExtent = 2147483647;
+         },
+         "by dohromady měly 547608333885 kroků, nejvýše jich může být 200000000"},
         {"no land for a builder",
          [](GameWorld& w, NewGameSettings&) {
              for (auto& t : w.Rules.TerrainTypes) t.MoveClass[1] = 0;

@@ -211,6 +211,26 @@ TEST_F(ProductionTest, BuyingAsksRefusesAndPays) {
     EXPECT_EQ(world.Players[1].Money, 250);
 }
 
+// Buying completes what is missing and keeps what was invested beyond the cost (the item was
+// changed while resources were in it): that surplus returns to the stores on completion.
+TEST_F(ProductionTest, BuyingKeepsWhatWasInvestedBeyondTheCost) {
+    City().ProducingUnit = Soldier;  // costs 10 food, 20 work, 0 plutonium, 5 Vardium
+    City().Invested = {0, 40, 25, 3, 0};
+    City().Store = {0, 10, 0, 0, 0};
+    City().Specialists[2] = 2;
+    world.Players[1].Money = 1000;
+    ui.Answer = true;
+
+    ASSERT_EQ(BuyProduction(world), BuyOutcome::Bought);
+    EXPECT_EQ(world.Players[1].Money, 1000 - (500 + 50));  // only the Vardium and the price
+    EXPECT_EQ(City().Invested, (std::array<int64_t, 5>{0, 40, 25, 3, 5}));
+
+    AdvanceProduction(world, city);
+    EXPECT_EQ(UnitsOfType(Soldier), 1);
+    EXPECT_EQ(City().Store, (std::array<int64_t, 5>{0, 10 + 30, 0, 3, 0}));  // the 5 work became money
+    EXPECT_EQ(world.Players[1].Money, 450 - 50 + 5);
+}
+
 TEST_F(ProductionTest, BuyingNeedsACityWithProduction) {
     world.Players[1].Money = 1000;
     EXPECT_EQ(BuyProduction(world), BuyOutcome::NothingInProduction);

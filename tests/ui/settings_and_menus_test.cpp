@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "screen/settings_window.h"
 #include "setup/settings_file.h"
@@ -77,7 +78,9 @@ TEST(SettingsWindow, ANumberThatIsNotWholeKeepsTheWindowOpen) {
     EXPECT_TRUE(ui.Main->Ui().HistoryContains("'12a' is not a valid integer value"));
 }
 
-TEST(Menus, DebugEntriesFollowSwitch24AndAYearPassesWithAProgressBar) {
+// "1 Rok" runs its months back to back with the progress bar only: the map is not drawn between
+// them, so an armed bomb's explosion waits, and moves on with the one frame drawn after the run.
+TEST(Menus, DebugEntriesFollowSwitch24AndAYearPassesWithAProgressBarOnly) {
     UiHarness plain;
     StartNewGame(plain);
     ASSERT_TRUE(plain.RunScript()) << plain.Failed();
@@ -90,17 +93,34 @@ TEST(Menus, DebugEntriesFollowSwitch24AndAYearPassesWithAProgressBar) {
     StartNewGame(debug);
     ASSERT_TRUE(debug.RunScript()) << debug.Failed();
     EXPECT_TRUE(debug.Window.ItemRect("10 rok", rect));
-    int progressFrames = 0;
+    debug.Do([&] {
+        debug.World.Combat.BombUnit = debug.World.CurrentUnit;
+        debug.World.Combat.ExplosionFrame = 0;
+        debug.World.Combat.ExplosionActive = true;
+    });
+    // Every frame drawn while the progress bar shows, whatever step the script is at.
+    std::vector<int> framesDuringTheYear;
+    const auto scriptFrame = debug.Window.BeforeFrame;
+    debug.Window.BeforeFrame = [&](screen::Screen& screen) {
+        if (screen.TopModal() && screen.TopModal()->Caption() == "Probíhá konec kola")
+            framesDuringTheYear.push_back(debug.World.Combat.ExplosionFrame);
+        scriptFrame(screen);
+    };
+    int frameAfterTheYear = -1;
     debug.ClickItem("1 Rok");
     debug.Then(
         [&] {
-            if (debug.Window.TopModal() && debug.Window.TopModal()->Caption() == "Probíhá konec kola") ++progressFrames;
-            return debug.World.MonthCounter == 13 && !debug.Window.ModalOpen();
+            if (debug.World.MonthCounter != 13 || debug.Window.ModalOpen()) return false;
+            frameAfterTheYear = debug.World.Combat.ExplosionFrame;
+            return true;
         },
         "a year passes");
     ASSERT_TRUE(debug.RunScript(20000)) << debug.Failed();
     EXPECT_EQ(debug.World.MonthCounter, 13);
-    EXPECT_GE(progressFrames, 10);  // the map was drawn between the months
+    ASSERT_FALSE(framesDuringTheYear.empty()) << "the progress bar was never shown";
+    for (int frame : framesDuringTheYear) EXPECT_EQ(frame, framesDuringTheYear.front());
+    EXPECT_TRUE(debug.World.Combat.ExplosionActive);
+    EXPECT_EQ(frameAfterTheYear, framesDuringTheYear.front() + 1);
 }
 
 TEST(TitleScreen, ARuleSetThatDidNotLoadIsNamedAndRefusesANewGame) {
