@@ -34,14 +34,13 @@ std::string Args::Required(const std::string& name) const {
     return *text;
 }
 
-std::string RootFolder(const Args& args) { return args.Text("root").value_or("."); }
-
 void PrepareWorld(GameWorld& world, const Args& args) {
-    const std::string root = RootFolder(args);
+    const std::string root = args.Folders.Data.string();
+    const std::filesystem::path settingsFile = args.Folders.SettingsFile();
     if (auto settings = args.Text("settings")) {
         world.Options = LoadSettings(*settings);
-    } else if (std::filesystem::exists(root + "/nastaveni.vlk")) {
-        world.Options = LoadSettings(root + "/nastaveni.vlk");
+    } else if (std::filesystem::exists(settingsFile)) {
+        world.Options = LoadSettings(settingsFile.string());
     } else {
         world.Options = Settings::Defaults();
     }
@@ -59,6 +58,14 @@ void PrepareWorld(GameWorld& world, const Args& args) {
     AllocateMap(world);
     world.Players.resize(2);
     world.CurrentPlayer = 1;
+}
+
+std::string LogFile(const Args& args, const GameWorld& world) {
+    if (world.Options.On(SwitchWriteLog)) {
+        const std::string problem = MakeWritable(args.Folders.Player);
+        if (!problem.empty()) throw std::runtime_error("LOG.txt cannot be written: " + problem);
+    }
+    return args.Folders.LogFile().string();
 }
 
 }  // namespace skyring::cli

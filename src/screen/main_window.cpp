@@ -40,7 +40,9 @@ void MainWindow::Create(const GameStartOptions& options) {
     root_ = options.Root;
     bool absolute = !options.SettingsFile.empty() && options.SettingsFile[0] == '/';
     settingsPath_ = root_.empty() || absolute ? options.SettingsFile : root_ + "/" + options.SettingsFile;
-    saveFolder_ = !options.SaveFolder.empty() ? options.SaveFolder : root_.empty() ? "." : root_;
+    playerFolder_ = !options.PlayerFolder.empty() ? options.PlayerFolder : root_;
+    saveFolder_ = !options.SaveFolder.empty() ? options.SaveFolder : playerFolder_.empty() ? "." : playerFolder_;
+    writeSettingsOnExit_ = options.WriteSettingsOnExit;
     std::string rulesRoot = root_.empty() ? "." : root_;
     screen_.SetContent(this);
 
@@ -103,7 +105,7 @@ void MainWindow::NewGame(bool mapEditor) {
 
 void MainWindow::LoadGameDialog() {
     if (!RulesReady()) return;
-    FileDialog dialog(FileDialog::Mode::Open, saveFolder_, ListAutosaves(root_));
+    FileDialog dialog(FileDialog::Mode::Open, saveFolder_, ListAutosaves(playerFolder_));
     screen_.RunModal(dialog);
     if (dialog.ChosenPath().empty()) return;
     LoadGameFrom(dialog.ChosenPath());
@@ -130,7 +132,7 @@ bool MainWindow::LoadGameFrom(const std::string& path) {
 
 bool MainWindow::SaveGameTo(const std::string& path) {
     try {
-        SaveGame(world_, path, root_.empty() ? "LOG.txt" : root_ + "/LOG.txt");
+        SaveGame(world_, path, playerFolder_.empty() ? "LOG.txt" : playerFolder_ + "/LOG.txt");
     } catch (const FileError& e) {
         world_.UI().Error(e.what());
         return false;
@@ -155,7 +157,7 @@ void MainWindow::EndTurns(int months) {
         screen_.PopModal(progress);
     }
     // Once after the whole run; a failure is in the message log and the game goes on.
-    Autosave(world_, root_);
+    Autosave(world_, playerFolder_);
     RenderMapNow();
 }
 
@@ -180,7 +182,7 @@ void MainWindow::SaveSettingsNow() {
 
 void MainWindow::OnQuit(Screen&) {
     music_.Stop();
-    SaveSettingsNow();
+    if (writeSettingsOnExit_) SaveSettingsNow();
 }
 
 // ---- The screen -----------------------------------------------------------------------------
