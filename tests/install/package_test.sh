@@ -55,7 +55,7 @@ done
 echo "== validators"
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop-file-validate"
 appstreamcli validate --no-net --strict "$root"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
-lintian --fail-on error --no-tag-display-limit "$deb" >"$scratch/lintian.log" 2>&1 ||
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 ||
   { cat "$scratch/lintian.log"; fail "lintian reports errors"; }
 grep -v '^running with root privileges' "$scratch/lintian.log" || true
 
@@ -136,10 +136,13 @@ display=:$(head -1 "$scratch/display")
 data_home=$scratch/xdg-data
 config_home=$scratch/xdg-config
 
+# Mesa's shader cache follows $XDG_CACHE_HOME, else the account's home from the password file
+# (not $HOME): in a desktop session the two agree; here the scratch HOME must be named.
+cache_home=$home/.cache
 # "Konec kola" is the second entry of the menu bar, after "Menu", in the game's 1024 x 768 window.
 end_turn_x=95
 end_turn_y=10
-EXTRA_ENV="DISPLAY=$display XDG_DATA_HOME=$data_home XDG_CONFIG_HOME=$config_home SDL_VIDEODRIVER=x11"
+EXTRA_ENV="DISPLAY=$display XDG_DATA_HOME=$data_home XDG_CONFIG_HOME=$config_home XDG_CACHE_HOME=$cache_home SDL_VIDEODRIVER=x11"
 run game "$games/skyring" --windowed x.sav &
 game=$!
 pids+=($game)
@@ -156,12 +159,15 @@ compgen -G "$autosaves/*.sav" >/dev/null || { cat "$scratch/game.out"; fail "no 
 kill -TERM "$(DISPLAY=$display xdotool getwindowpid "$window")"
 wait "$game" || { cat "$scratch/game.out"; fail "the game did not end cleanly"; }
 [ -s "$config_home/skyring-dominion/nastaveni.vlk" ] || fail "no settings in $config_home/skyring-dominion"
-only_wrote "$scratch/game.trace" "$data_home/skyring-dominion" "$config_home/skyring-dominion" "$home"
+# The XDG folders are made when missing, and only the game's own folders inside them are filled.
+only_wrote "$scratch/game.trace" "$data_home" "$config_home" "$home"
+[ "$(ls -A "$data_home")" = skyring-dominion ] && [ "$(ls -A "$config_home")" = skyring-dominion ] ||
+  fail "the game wrote beside its own folders in the XDG folders"
 
 # ---- Folders that cannot be made ------------------------------------------------------------
 echo "== a player's folder that cannot be made"
 touch "$scratch/plain-file"
-EXTRA_ENV="DISPLAY=$display XDG_DATA_HOME=$scratch/plain-file/data XDG_CONFIG_HOME=$config_home SDL_VIDEODRIVER=x11"
+EXTRA_ENV="DISPLAY=$display XDG_DATA_HOME=$scratch/plain-file/data XDG_CONFIG_HOME=$config_home XDG_CACHE_HOME=$cache_home SDL_VIDEODRIVER=x11"
 run blocked "$games/skyring" --windowed &
 game=$!
 pids+=($game)

@@ -22,7 +22,7 @@ std::string Program(const std::string& name) {
     return (fs::read_symlink("/proc/self/exe").parent_path() / name).string();
 }
 
-testing::ToolRun Run(const std::string& program, const std::string& arguments, const fs::path& folder = {}) {
+testing::ToolRun RunProgram(const std::string& program, const std::string& arguments, const fs::path& folder = {}) {
     const std::string in = folder.empty() ? "" : "cd '" + folder.string() + "' && ";
     testing::ToolRun result;
     const std::string command = in + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + Program(program) + "' " + arguments + " 2>&1";
@@ -57,17 +57,17 @@ struct Picture {
 TEST(Programs, HelpAndVersionAnswerWithoutStartingAnything) {
     testing::TempFolder folder;
     for (const std::string program : {"skyring", "skyring-cli"}) {
-        const testing::ToolRun help = Run(program, "--help", folder.Path());
+        const testing::ToolRun help = RunProgram(program, "--help", folder.Path());
         EXPECT_EQ(help.status, 0) << program << help.output;
         EXPECT_NE(help.output.find("usage: " + program), std::string::npos) << help.output;
         EXPECT_NE(help.output.find("skyring-dominion"), std::string::npos) << "where the player's files live\n" << help.output;
 
-        const testing::ToolRun version = Run(program, "--version", folder.Path());
+        const testing::ToolRun version = RunProgram(program, "--version", folder.Path());
         EXPECT_EQ(version.status, 0) << program;
         EXPECT_TRUE(std::regex_match(version.output, std::regex(program + " [0-9]+\\.[0-9]+\\.[0-9]+( \\(git [0-9a-f]+(, with local changes)?\\))?\n")))
             << version.output;
     }
-    EXPECT_EQ(Run("skyring", "--version").output.substr(8), Run("skyring-cli", "--version").output.substr(12))
+    EXPECT_EQ(RunProgram("skyring", "--version").output.substr(8), RunProgram("skyring-cli", "--version").output.substr(12))
         << "one version for both programs";
     EXPECT_TRUE(fs::is_empty(folder.Path())) << "help and version write nothing";
 }
@@ -95,7 +95,7 @@ TEST(Programs, ABadCommandLineSaysWhatIsWrongAndShowsTheUsage) {
     };
     testing::TempFolder folder;
     for (const auto& c : cases) {
-        const testing::ToolRun run = Run(c.program, c.arguments, folder.Path());
+        const testing::ToolRun run = RunProgram(c.program, c.arguments, folder.Path());
         EXPECT_EQ(run.status, 2) << c.program << " " << c.arguments << "\n" << run.output;
         EXPECT_EQ(run.output.rfind(c.says, 0), 0u) << "the first line says what is wrong\n" << run.output;
         EXPECT_NE(run.output.find("usage: "), std::string::npos) << run.output;
@@ -104,7 +104,7 @@ TEST(Programs, ABadCommandLineSaysWhatIsWrongAndShowsTheUsage) {
 }
 
 TEST(Programs, ABuildRunsPortableOnTheSourceTreeAndSaysSoOnce) {
-    const testing::ToolRun run = Run("skyring-cli", "rules");
+    const testing::ToolRun run = RunProgram("skyring-cli", "rules");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string notice = "skyring-cli: portable: reading and writing in " + (fs::path(SKYRING_SOURCE_DIR) / "game").string() +
                                " (found through the source tree)\n";
@@ -114,7 +114,7 @@ TEST(Programs, ABuildRunsPortableOnTheSourceTreeAndSaysSoOnce) {
 
 TEST(Screenshot, TheTitleScreenIsDrawnWithoutASavedGame) {
     testing::TempFolder folder;
-    const testing::ToolRun run = Run("skyring", "--screenshot title.png", folder.Path());
+    const testing::ToolRun run = RunProgram("skyring", "--screenshot title.png", folder.Path());
     ASSERT_EQ(run.status, 0) << run.output;
     Picture title;
     ASSERT_TRUE(title.Read(folder / "title.png"));
@@ -127,11 +127,11 @@ TEST(Screenshot, TheTitleScreenIsDrawnWithoutASavedGame) {
 
 TEST(Screenshot, TheMapOfASavedGameCentresOnTheCurrentUnitOrOnTheSquareGiven) {
     testing::TempFolder folder;
-    ASSERT_EQ(Run("skyring-cli", "new --seed 11 --size 40 40 --computers 2 --out game.sav", folder.Path()).status, 0);
+    ASSERT_EQ(RunProgram("skyring-cli", "new --seed 11 --size 40 40 --computers 2 --out game.sav", folder.Path()).status, 0);
 
-    ASSERT_EQ(Run("skyring", "--screenshot unit.png game.sav", folder.Path()).status, 0);
-    ASSERT_EQ(Run("skyring", "--screenshot corner.png --view 1 1 game.sav", folder.Path()).status, 0);
-    ASSERT_EQ(Run("skyring", "--screenshot title.png", folder.Path()).status, 0);
+    ASSERT_EQ(RunProgram("skyring", "--screenshot unit.png game.sav", folder.Path()).status, 0);
+    ASSERT_EQ(RunProgram("skyring", "--screenshot corner.png --view 1 1 game.sav", folder.Path()).status, 0);
+    ASSERT_EQ(RunProgram("skyring", "--screenshot title.png", folder.Path()).status, 0);
     Picture unit, corner, title;
     ASSERT_TRUE(unit.Read(folder / "unit.png"));
     ASSERT_TRUE(corner.Read(folder / "corner.png"));
@@ -144,7 +144,7 @@ TEST(Screenshot, TheMapOfASavedGameCentresOnTheCurrentUnitOrOnTheSquareGiven) {
 
 TEST(Screenshot, WhatKeepsTheFrameFromBeingDrawnIsNamedWithStatusOne) {
     testing::TempFolder folder;
-    ASSERT_EQ(Run("skyring-cli", "new --seed 11 --size 40 40 --computers 1 --out game.sav", folder.Path()).status, 0);
+    ASSERT_EQ(RunProgram("skyring-cli", "new --seed 11 --size 40 40 --computers 1 --out game.sav", folder.Path()).status, 0);
     folder.Write("broken.sav", "this is no saved game\r\n");
     const struct {
         const char* arguments;
@@ -156,7 +156,7 @@ TEST(Screenshot, WhatKeepsTheFrameFromBeingDrawnIsNamedWithStatusOne) {
         {"--screenshot no-such-folder/x.png", "no-such-folder/x.png could not be written"},
     };
     for (const auto& c : cases) {
-        const testing::ToolRun run = Run("skyring", c.arguments, folder.Path());
+        const testing::ToolRun run = RunProgram("skyring", c.arguments, folder.Path());
         EXPECT_EQ(run.status, 1) << c.arguments << "\n" << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << "\n" << run.output;
     }
