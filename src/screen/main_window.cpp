@@ -156,8 +156,11 @@ void MainWindow::EndTurns(int months) {
         });
         screen_.PopModal(progress);
     }
-    // Once after the whole run; a failure is in the message log and the game goes on.
-    Autosave(world_, playerFolder_);
+    // Once after the whole run; a failure is in the message log and the game goes on. The
+    // first failure in a row is also shown: a player whose games stop being kept must know.
+    const bool failedBefore = SessionOf(world_).AutosaveFailed;
+    if (Autosave(world_, playerFolder_).empty() && !failedBefore && !world_.Log.Entries().empty())
+        ui_->Warning(world_.Log.Entries().back().Text);
     RenderMapNow();
 }
 
