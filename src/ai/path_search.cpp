@@ -12,7 +12,7 @@ namespace skyring {
 
 ComputerPlayerScratch& AiScratch(GameWorld& world) {
     if (!world.AiScratch) world.AiScratch = std::make_shared<ComputerPlayerScratch>();
-    return *world.AiScratch;
+    return *static_cast<ComputerPlayerScratch*>(world.AiScratch.get());
 }
 
 int SquarePassability(const GameWorld& world, int unit, int x, int y) {

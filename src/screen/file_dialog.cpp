@@ -7,26 +7,13 @@
 #include <system_error>
 
 #include "imgui_internal.h"
+#include "panels/saved_game_choice.h"
 #include "screen/message_box.h"
 #include "screen/screen.h"
 
 namespace skyring::screen {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Files the game keeps beside its saved games that are never one: the settings (a saved game
-// written over them would spoil the next start) and the log dump.
-const char* const GameOwnFiles[] = {"nastaveni.vlk", "LOG.txt"};
-
-bool IsGameOwnFile(const fs::path& path) {
-    const std::string name = path.filename().string();
-    if (path.extension() == ".tmp") return true;  // a save being written right now
-    return std::any_of(std::begin(GameOwnFiles), std::end(GameOwnFiles), [&](const char* own) { return name == own; });
-}
-
-}  // namespace
 
 FileDialog::FileDialog(Mode mode, std::string folder, std::vector<std::string> first)
     : ModalWindow(mode == Mode::Open ? "Nahrát hru" : "Uložit hru"), mode_(mode), folder_(std::move(folder)),
@@ -38,7 +25,7 @@ void FileDialog::Refresh() {
     files_.clear();
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder_, error)) {
-        if (!entry.is_regular_file(error) || IsGameOwnFile(entry.path())) continue;
+        if (!entry.is_regular_file(error) || IsGameOwnFile(entry.path().string())) continue;
         files_.push_back(entry.path().filename().string());
     }
     std::sort(files_.begin(), files_.end());
@@ -96,35 +83,14 @@ void FileDialog::Draw(Screen& screen) {
 }
 
 void FileDialog::Accept(Screen& screen) {
-    std::string name = name_;
-    // Leading and trailing blanks are never part of a name a player means.
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    while (!name.empty() && name.front() == ' ') name.erase(name.begin());
-    if (name.empty()) {
-        problem_ = "Zadejte název souboru.";
+    const SavedGameChoice choice =
+        CheckSavedGameChoice(mode_ == Mode::Open ? SavedGameDialog::Open : SavedGameDialog::Save, folder_, name_);
+    if (!choice.Problem.empty()) {
+        problem_ = choice.Problem;
         return;
     }
-    fs::path path = fs::path(name).is_absolute() ? fs::path(name) : fs::path(folder_) / name;
-    std::error_code error;
-    if (mode_ == Mode::Open) {
-        if (!fs::is_regular_file(path, error)) {
-            problem_ = "Soubor \"" + name + "\" neexistuje.";
-            return;
-        }
-    } else {
-        if (IsGameOwnFile(path)) {
-            problem_ = "\"" + name + "\" je soubor hry, ne uložená hra. Zvolte jiný název.";
-            return;
-        }
-        if (fs::is_directory(path, error)) {
-            problem_ = "\"" + name + "\" je složka, ne soubor.";
-            return;
-        }
-        if (fs::exists(path, error) &&
-            !AskQuestion(screen, "Soubor \"" + name + "\" už existuje. Chcete ho přepsat?"))
-            return;
-    }
-    chosen_ = path.lexically_normal().string();
+    if (choice.Replaces && !AskQuestion(screen, "Soubor \"" + choice.Name + "\" už existuje. Chcete ho přepsat?")) return;
+    chosen_ = choice.Path;
     Close();
 }
 

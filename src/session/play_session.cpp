@@ -7,7 +7,7 @@ namespace skyring {
 
 PlaySession& SessionOf(GameWorld& world) {
     if (!world.Session) world.Session = std::make_shared<PlaySession>();
-    return *world.Session;
+    return *static_cast<PlaySession*>(world.Session.get());
 }
 
 InteractionState CaptureInteraction(GameWorld& world) {

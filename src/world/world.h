@@ -80,11 +80,6 @@ struct AssetCounts {
     uint8_t MusicFiles = 0;
 };
 
-// The computer players' reusable work memory (path-search grids, counters); defined in src/ai.
-struct ComputerPlayerScratch;
-// The session of play; defined in src/session.
-struct PlaySession;
-
 struct GameWorld : GameState {
     // Run-wide, not part of the saved game: a loaded game replaces only the GameState part.
     RuleSet Rules;
@@ -96,15 +91,16 @@ struct GameWorld : GameState {
     bool RulesComplete = false;
     std::string RulesFailure;
     UserInterface* Ui = &silent_;
-    // Made by the computer players on first use and kept for the run, so that their searches
-    // allocate nothing per call. Never part of a saved game.
-    std::shared_ptr<ComputerPlayerScratch> AiScratch;
+    // Two slots the world keeps for the run for folders above it, which alone know what they
+    // hold (the world must not depend on them): the computer players' work memory, made on
+    // first use so that their searches allocate nothing per call (ai/: AiScratch(world)), and
+    // the session of play, the recorder of the player's actions and the windows' state
+    // (session/: SessionOf(world)). Never part of a saved game.
+    std::shared_ptr<void> AiScratch;
+    std::shared_ptr<void> Session;
     // Every message of the run (the logging user interface and hidden switchable messages
     // write it); never part of a saved game.
     MessageLog Log;
-    // The session of play (recorder of the player's actions, window state the actions work
-    // on); defined in src/session, made on first use. Never part of a saved game.
-    std::shared_ptr<PlaySession> Session;
 
     GameWorld() = default;
     GameWorld(const GameWorld&) = delete;

@@ -1,0 +1,57 @@
+// The open and save dialogs' rules. See saved_game_choice.h.
+#include "panels/saved_game_choice.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <system_error>
+
+namespace skyring {
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* const GameOwnFiles[] = {"nastaveni.vlk", "LOG.txt"};
+}  // namespace
+
+bool IsGameOwnFile(const std::string& path) {
+    const fs::path p(path);
+    if (p.extension() == ".tmp") return true;
+    const std::string name = p.filename().string();
+    return std::any_of(std::begin(GameOwnFiles), std::end(GameOwnFiles), [&](const char* own) { return name == own; });
+}
+
+SavedGameChoice CheckSavedGameChoice(SavedGameDialog dialog, const std::string& folder, const std::string& typed) {
+    SavedGameChoice choice;
+    std::string name = typed;
+    // Leading and trailing blanks are never part of a name a player means.
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+    choice.Name = name;
+    if (name.empty()) {
+        choice.Problem = "Zadejte název souboru.";
+        return choice;
+    }
+    const fs::path path = fs::path(name).is_absolute() ? fs::path(name) : fs::path(folder) / name;
+    std::error_code error;
+    if (dialog == SavedGameDialog::Open) {
+        if (!fs::is_regular_file(path, error)) {
+            choice.Problem = "Soubor \"" + name + "\" neexistuje.";
+            return choice;
+        }
+    } else {
+        if (IsGameOwnFile(path.string())) {
+            choice.Problem = "\"" + name + "\" je soubor hry, ne uložená hra. Zvolte jiný název.";
+            return choice;
+        }
+        if (fs::is_directory(path, error)) {
+            choice.Problem = "\"" + name + "\" je složka, ne soubor.";
+            return choice;
+        }
+        choice.Replaces = fs::exists(path, error);
+    }
+    choice.Path = path.lexically_normal().string();
+    return choice;
+}
+
+}  // namespace skyring

@@ -1,0 +1,53 @@
+// The open and save dialogs refuse names that are no saved game and ask before a save replaces
+// one.
+#include "panels/saved_game_choice.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+namespace skyring {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SavedGameChoice, RefusesWhatIsNoSavedGameAndAsksBeforeReplacing) {
+    const fs::path folder = fs::temp_directory_path() / ("skyring-choice-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "slozka");
+    std::ofstream(folder / "hra.sav") << "x";
+
+    struct Case {
+        SavedGameDialog dialog;
+        const char* typed;
+        const char* problem;  // "" when accepted
+        bool replaces;
+    };
+    const Case cases[] = {
+        {SavedGameDialog::Open, "   ", "Zadejte název souboru.", false},
+        {SavedGameDialog::Open, "chybi.sav", "Soubor \"chybi.sav\" neexistuje.", false},
+        {SavedGameDialog::Open, "slozka", "Soubor \"slozka\" neexistuje.", false},
+        {SavedGameDialog::Open, " hra.sav ", "", false},
+        {SavedGameDialog::Save, "nastaveni.vlk", "\"nastaveni.vlk\" je soubor hry, ne uložená hra. Zvolte jiný název.", false},
+        {SavedGameDialog::Save, "LOG.txt", "\"LOG.txt\" je soubor hry, ne uložená hra. Zvolte jiný název.", false},
+        {SavedGameDialog::Save, "hra.sav.tmp", "\"hra.sav.tmp\" je soubor hry, ne uložená hra. Zvolte jiný název.", false},
+        {SavedGameDialog::Save, "slozka", "\"slozka\" je složka, ne soubor.", false},
+        {SavedGameDialog::Save, "hra.sav", "", true},
+        {SavedGameDialog::Save, "nova.sav", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const SavedGameChoice choice = CheckSavedGameChoice(c.dialog, folder.string(), c.typed);
+        EXPECT_EQ(choice.Problem, c.problem);
+        EXPECT_EQ(choice.Replaces, c.replaces);
+        EXPECT_EQ(choice.Path.empty(), !std::string(c.problem).empty());
+    }
+    EXPECT_EQ(CheckSavedGameChoice(SavedGameDialog::Open, folder.string(), "hra.sav").Path, (folder / "hra.sav").string());
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace skyring
