@@ -37,11 +37,12 @@ public:
     StderrUserInterface() { Echo = stderr; }
 };
 
-// Sets up a world as the game does at start: the settings (--settings FILE, else the
-// player's nastaveni.vlk, else defaults), the rule set from the data folder, and the random
-// generator (--seed N: seeded mode; otherwise from the clock). Throws FileError for a bad
-// settings file and std::runtime_error naming the file, line and reason when the rule set
-// cannot be read; a warning of the loading goes to the user interface.
+// Starts the world as the game does (setup/start_up.h): the settings (--settings FILE, else
+// the player's nastaveni.vlk, else defaults), the rule set from the data folder, the
+// generator (--seed N, otherwise a seed from the clock) and the asset counts of the data
+// folder's pictures and music. Throws std::runtime_error naming the file, line and reason when
+// the settings or the rule set cannot be read; a warning of the loading goes to the user
+// interface.
 void PrepareWorld(GameWorld& world, const Args& args);
 // Where a saved game's LOG.txt goes (written only when the settings ask for it): the player's
 // folder, made when missing.

@@ -1,11 +1,9 @@
 // What every command shares: reading options, the stderr message recorder, preparing a world.
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 
 #include "app/cli/commands.h"
-#include "setup/settings_file.h"
-#include "world/rule_tables.h"
+#include "setup/start_up.h"
 
 namespace skyring::cli {
 
@@ -35,29 +33,18 @@ std::string Args::Required(const std::string& name) const {
 }
 
 void PrepareWorld(GameWorld& world, const Args& args) {
-    const std::string root = args.Folders.Data.string();
-    const std::filesystem::path settingsFile = args.Folders.SettingsFile();
+    StartUpOptions options;
+    options.Root = args.Folders.Data.string();
+    options.SettingsFile = args.Folders.SettingsFile().string();
     if (auto settings = args.Text("settings")) {
-        world.Options = LoadSettings(*settings);
-    } else if (std::filesystem::exists(settingsFile)) {
-        world.Options = LoadSettings(settingsFile.string());
-    } else {
-        world.Options = Settings::Defaults();
+        options.SettingsFile = *settings;
+        options.SettingsRequired = true;
     }
-    if (auto seed = args.Number("seed"))
-        world.Rng.Seed(uint64_t(*seed));
-    else
-        world.Rng.SeedFromClock();
-    RuleLoadResult result = LoadRuleTables(world.Rules, root);
-    world.RulesComplete = result.Complete;
-    world.RulesFailure = result.FailedFile;
-    // A bad rule file is not a mistake in the command line: no usage text, exit status 1.
-    if (!result.Complete) throw std::runtime_error("the rule set could not be read: " + result.Error);
-    if (!result.Warning.empty()) world.UI().Warning(result.Warning);
-    world.MapSizeX = world.MapSizeY = 0;
-    AllocateMap(world);
-    world.Players.resize(2);
-    world.CurrentPlayer = 1;
+    if (auto seed = args.Number("seed")) options.Seed = uint64_t(*seed);
+    const StartUpResult started = StartUp(world, options);
+    // A bad settings or rule file is not a mistake in the command line: no usage text, exit 1.
+    if (!started.SettingsError.empty()) throw std::runtime_error(started.SettingsError);
+    if (!started.RulesError.empty()) throw std::runtime_error("the rule set could not be read: " + started.RulesError);
 }
 
 std::string LogFile(const Args& args, const GameWorld& world) {

@@ -56,17 +56,13 @@ void LoadBuildings(GameAssets& assets, GameWorld& world) {
     }
 }
 
-void LoadFlags(GameAssets& assets, GameWorld& world) {
+// The flags and labels start-up counted (setup/start_up.h), so that the game and the tool
+// agree on the flag numbers a new game may give.
+void LoadFlags(GameAssets& assets, const GameWorld& world) {
     assets.Flags.Clear();
     assets.Flags.Set(0, LoadBmp(assets, Bmp("Noname")));
-    int count = 0;
-    for (int k = 1; k < 65536; ++k) {
-        std::string path = assets.Path(Bmp("Hrac" + std::to_string(k)));
-        if (!FileReadable(path)) break;
-        assets.Flags.Set(k, Picture(ReadBmp(path)));
-        count = k;
-    }
-    world.Assets.FlagPictures = uint16_t(count);
+    for (int k = 1; k <= world.Assets.FlagPictures; ++k)
+        assets.Flags.Set(k, Picture(ReadBmp(assets.Path(Bmp("Hrac" + std::to_string(k))))));
 }
 
 void LoadUnits(GameAssets& assets, GameWorld& world) {
@@ -88,24 +84,16 @@ void LoadUnits(GameAssets& assets, GameWorld& world) {
     }
 }
 
-void LoadLabels(GameAssets& assets, GameWorld& world) {
+void LoadLabels(GameAssets& assets, const GameWorld& world) {
     static const char* const letters[4] = {"_a", "_b", "_c", "_d"};
     assets.Labels.Clear();
     for (int i = 0; i < 4; ++i) assets.Labels.Set(i, LoadBmp(assets, Bmp(std::string("NoStitek") + letters[i])));
-    int count = 0;
-    for (int k = 1; k < 16384; ++k) {
-        for (int i = 0; i < 4; ++i) {
-            std::string path = assets.Path(Bmp("Stitek" + std::to_string(k) + letters[i]));
-            // The first missing picture ends the whole search.
-            if (!FileReadable(path)) {
-                world.Assets.LabelPictures = uint16_t(count);
-                return;
-            }
-            assets.Labels.Set(size_t(4 * k + i), Picture(ReadBmp(path)));
-            ++count;
-        }
+    // Sets from 1 on, four letters each, as many pictures as were counted.
+    for (int n = 0; n < world.Assets.LabelPictures; ++n) {
+        const int set = 1 + n / 4, letter = n % 4;
+        assets.Labels.Set(size_t(4 * set + letter),
+                          Picture(ReadBmp(assets.Path(Bmp("Stitek" + std::to_string(set) + letters[letter])))));
     }
-    world.Assets.LabelPictures = uint16_t(count);
 }
 
 void LoadNumbered(PictureList& list, const GameAssets& assets, const std::string& stem, int first, int last) {
@@ -127,10 +115,7 @@ void LoadAssets(GameAssets& assets, GameWorld& world, const std::string& root) {
     LoadFlags(assets, world);
     LoadUnits(assets, world);
     LoadLabels(assets, world);
-    int music = 0;
-    while (music < 255 && FileReadable(MusicPath(assets, music + 1))) ++music;
-    assets.MusicCount = music;
-    world.Assets.MusicFiles = uint8_t(music);
+    assets.MusicCount = world.Assets.MusicFiles;
 
     // The pictures the rule files leave unnamed.
     LoadNumbered(assets.Explosion, assets, "Vybuch", 0, 23);

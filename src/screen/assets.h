@@ -31,8 +31,8 @@ struct GameAssets {
 
 // Loads every list in the start-up order: illustrations, terrain, buildings (a warning box for
 // each missing one), flags, the highlight and the units (a warning box each), labels, music.
-// Fills world.Assets with the counts. Missing pictures get plain stand-ins where the map
-// would otherwise show a hole (terrain, buildings, units, the highlight).
+// Flags, labels and music as start-up counted them (world.Assets). Missing pictures get plain
+// stand-ins where the map would otherwise show a hole (terrain, buildings, units, the highlight).
 void LoadAssets(GameAssets& assets, GameWorld& world, const std::string& root);
 
 // The music file of track n (1-based).

@@ -18,6 +18,7 @@
 #include "session/perform_action.h"
 #include "session/play_session.h"
 #include "setup/settings_file.h"
+#include "setup/start_up.h"
 #include "world/rule_tables.h"
 #include "world/text_file.h"
 
@@ -43,39 +44,20 @@ void MainWindow::Create(const GameStartOptions& options) {
     playerFolder_ = !options.PlayerFolder.empty() ? options.PlayerFolder : root_;
     saveFolder_ = !options.SaveFolder.empty() ? options.SaveFolder : playerFolder_.empty() ? "." : playerFolder_;
     writeSettingsOnExit_ = options.WriteSettingsOnExit;
-    std::string rulesRoot = root_.empty() ? "." : root_;
     screen_.SetContent(this);
 
-    // An empty world: a 3 x 3 map of margin squares and two empty players.
-    world_.MapSizeX = world_.MapSizeY = 0;
-    AllocateMap(world_);
-    world_.Players.assign(2, hraciinfo{});
-
-    // The settings. A first start has no file yet: the defaults then, and the file is written
-    // at exit. A broken file is named, and the game goes on with the defaults.
-    world_.Options = Settings::Defaults();
-    if (std::filesystem::exists(settingsPath_)) {
-        try {
-            world_.Options = LoadSettings(settingsPath_);
-        } catch (const FileError& e) {
-            world_.UI().Error(e.what());
-        }
-    }
+    // The start the headless tool shares: settings, generator, rule set, asset counts. A broken
+    // settings file is named and the game goes on with the defaults; a rule set that did not
+    // load is named, and no game can start until it is mended.
+    StartUpOptions start;
+    start.Root = root_;
+    start.SettingsFile = settingsPath_;
+    start.Seed = options.Seed;
+    const StartUpResult started = StartUp(world_, start);
+    if (!started.SettingsError.empty()) world_.UI().Error(started.SettingsError);
+    if (!started.RulesError.empty()) world_.UI().Error(started.RulesError);
     screen_.SetTimerInterval(world_.Options.Numbers[NumberMapTimerInterval]);
     if (world_.Options.On(SwitchFullScreen)) screen_.SetFullScreen(true);
-
-    world_.Combat = CombatState{};
-    world_.CurrentPlayer = 1;
-    // Seeded mode always, the seed drawn from the clock: play is as random as ever, and a bug
-    // report can carry the generator to another machine and replay the game exactly.
-    if (options.Seed) world_.Rng.Seed(*options.Seed);
-    else world_.Rng.Seed(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
-
-    world_.Rules = RuleSet{};
-    RuleLoadResult rules = LoadRuleTables(world_.Rules, rulesRoot);
-    world_.RulesComplete = rules.Complete;
-    world_.RulesFailure = rules.Complete ? "" : (rules.FailedFile.empty() ? rules.Error : rules.FailedFile);
-    if (!rules.Complete) world_.UI().Error(rules.Error);
 
     LoadAssets(assets_, world_, root_);
     if (options.Music) music_.Open();

@@ -17,21 +17,21 @@ void LoggingUserInterface::Log(LogKind kind, const std::string& text, int pictur
 
 void LoggingUserInterface::Message(const std::string& text) {
     Log(LogKind::Message, text);
-    inner_->Message(text);
+    Inner().Message(text);
 }
 
 void LoggingUserInterface::Warning(const std::string& text) {
     Log(LogKind::Warning, text);
-    inner_->Warning(text);
+    Inner().Warning(text);
 }
 
 void LoggingUserInterface::Error(const std::string& text) {
     Log(LogKind::Error, text);
-    inner_->Error(text);
+    Inner().Error(text);
 }
 
 bool LoggingUserInterface::Ask(const std::string& text) {
-    const bool answer = inner_->Ask(text);
+    const bool answer = Inner().Ask(text);
     // Logged once answered, so that the entry holds the answer.
     Log(LogKind::Question, text, 0, answer ? 1 : 0);
     NoteResponse(world_, {ResponseKind::Answer, answer ? 1 : 0});
@@ -40,7 +40,7 @@ bool LoggingUserInterface::Ask(const std::string& text) {
 
 void LoggingUserInterface::ShowInformation(int picture, const std::string& text) {
     Log(LogKind::Information, text, picture);
-    inner_->ShowInformation(picture, text);
+    Inner().ShowInformation(picture, text);
 }
 
 void LoggingUserInterface::OpenCombat(GameWorld& world) {
@@ -51,7 +51,7 @@ void LoggingUserInterface::OpenCombat(GameWorld& world) {
     const bool explosionBefore = world.Combat.ExplosionActive;
     const int64_t bombBefore = world.Combat.BombUnit;
     const uint8_t frameBefore = world.Combat.ExplosionFrame;
-    inner_->OpenCombat(world);
+    Inner().OpenCombat(world);
     CombatDecision decision = CombatDecision::Cancel;
     if (world.Combat.ExplosionActive && 
         (!explosionBefore || world.Combat.BombUnit != bombBefore || world.Combat.ExplosionFrame < frameBefore))

@@ -9,12 +9,9 @@
 
 namespace skyring {
 
-class LoggingUserInterface : public UserInterface {
+class LoggingUserInterface : public ForwardingUserInterface {
 public:
-    LoggingUserInterface(GameWorld& world, UserInterface& inner) : world_(world), inner_(&inner) {}
-
-    void SetInner(UserInterface& inner) { inner_ = &inner; }
-    UserInterface& Inner() { return *inner_; }
+    LoggingUserInterface(GameWorld& world, UserInterface& inner) : ForwardingUserInterface(inner), world_(world) {}
 
     void Message(const std::string& text) override;
     void Warning(const std::string& text) override;
@@ -22,16 +19,11 @@ public:
     bool Ask(const std::string& text) override;
     void ShowInformation(int picture, const std::string& text) override;
     void OpenCombat(GameWorld& world) override;
-    void SetMapTimer(bool enabled) override { inner_->SetMapTimer(enabled); }
-    void SetMapTimerInterval(int milliseconds) override { inner_->SetMapTimerInterval(milliseconds); }
-    void RedrawMinimap(int width, int height) override { inner_->RedrawMinimap(width, height); }
-    void RefreshCityWindow() override { inner_->RefreshCityWindow(); }
 
 private:
     void Log(LogKind kind, const std::string& text, int picture = 0, int8_t answer = -1);
 
     GameWorld& world_;
-    UserInterface* inner_;
 };
 
 }  // namespace skyring

@@ -228,27 +228,27 @@ std::optional<int64_t> ReplayUserInterface::Next(ResponseKind kind, const std::s
 }
 
 void ReplayUserInterface::Message(const std::string& text) {
-    inner_.Message(text);
+    Inner().Message(text);
     PlayRecordedFrames(world_);
 }
 
 void ReplayUserInterface::Warning(const std::string& text) {
-    inner_.Warning(text);
+    Inner().Warning(text);
     PlayRecordedFrames(world_);
 }
 
 void ReplayUserInterface::Error(const std::string& text) {
-    inner_.Error(text);
+    Inner().Error(text);
     PlayRecordedFrames(world_);
 }
 
 void ReplayUserInterface::ShowInformation(int picture, const std::string& text) {
-    inner_.ShowInformation(picture, text);
+    Inner().ShowInformation(picture, text);
     PlayRecordedFrames(world_);
 }
 
 bool ReplayUserInterface::Ask(const std::string& text) {
-    inner_.Ask(text);  // for the printed line; the answer is the recorded one
+    Inner().Ask(text);  // for the printed line; the answer is the recorded one
     const std::optional<int64_t> answer = Next(ResponseKind::Answer, "the question \"" + text + "\"");
     PlayRecordedFrames(world_);
     return answer.value_or(0) != 0;
@@ -266,7 +266,7 @@ void ReplayUserInterface::OpenCombat(GameWorld& world) {
 void ReplayUserInterface::RefreshCityWindow() {
     PlaySession& s = SessionOf(world_);
     if (s.CityWindowOpen) ShowSquareUnits(world_, s.CityWindow());
-    inner_.RefreshCityWindow();
+    Inner().RefreshCityWindow();
 }
 
 std::vector<std::string> ReplayBugReport(GameWorld& world, const BugReport& report) {

@@ -46,9 +46,9 @@ void PlayRecordedFrames(GameWorld& world);
 
 // The replay's user interface: answers and fights come from the action's recorded decisions;
 // every message also goes to `inner` (e.g. the headless recorder that prints them).
-class ReplayUserInterface : public UserInterface {
+class ReplayUserInterface : public ForwardingUserInterface {
 public:
-    ReplayUserInterface(GameWorld& world, UserInterface& inner) : world_(world), inner_(inner) {}
+    ReplayUserInterface(GameWorld& world, UserInterface& inner) : ForwardingUserInterface(inner), world_(world) {}
 
     void Message(const std::string& text) override;
     void Warning(const std::string& text) override;
@@ -56,9 +56,6 @@ public:
     bool Ask(const std::string& text) override;
     void ShowInformation(int picture, const std::string& text) override;
     void OpenCombat(GameWorld& world) override;
-    void SetMapTimer(bool enabled) override { inner_.SetMapTimer(enabled); }
-    void SetMapTimerInterval(int milliseconds) override { inner_.SetMapTimerInterval(milliseconds); }
-    void RedrawMinimap(int width, int height) override { inner_.RedrawMinimap(width, height); }
     void RefreshCityWindow() override;
 
 private:
@@ -66,7 +63,6 @@ private:
     std::optional<int64_t> Next(ResponseKind kind, const std::string& what);
 
     GameWorld& world_;
-    UserInterface& inner_;
 };
 
 }  // namespace skyring

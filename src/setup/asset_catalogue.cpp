@@ -19,11 +19,12 @@ const PictureListNames Lists[] = {
     {PictureList::Specialist, "Data/Bmp/Specialista", ".bmp", nullptr, 1, 3, true},
     {PictureList::YieldIcon, "Data/Bmp/Ikona", ".bmp", nullptr, 1, 7, true},
     {PictureList::ProgressIcon, "Data/Bmp/Postup", ".bmp", nullptr, 1, 4, true},
+    {PictureList::WorldEdge, "Data/Bmp/Okraj", ".bmp", nullptr, 1, 4, true},
 };
 
 const char* const FixedPictures[] = {
     "Data/Picture/Titul.jpg", "Data/Picture/Vyzkum.jpg", "Data/Picture/Oprogramu.jpg",
-    "Data/Picture/Chyby.jpg", "Data/Picture/Telefon.jpg",
+    "Data/Picture/Chyby.jpg", "Data/Picture/Telefon.jpg", "Data/Bmp/Mlha.bmp",
 };
 
 const char LabelLetterNames[LabelLetters] = {'a', 'b', 'c', 'd'};

@@ -21,6 +21,9 @@ enum class PictureList {
     Specialist,    // "Data/Bmp/Specialista<k>.bmp", k = 1..3: money, science, happiness
     YieldIcon,     // "Data/Bmp/Ikona<k>.bmp", k = 1..7: food, work, plutonium, Vardium, money, research, happiness
     ProgressIcon,  // "Data/Bmp/Postup<k>.bmp", k = 1..4: food, work, plutonium, Vardium
+    // "Data/Bmp/Okraj<k>.bmp", k = 1..4: the rim of the map drawn over a square whose side faces
+    // off the map: 1 toward x - 1, 2 toward x + 1, 3 toward y - 1, 4 toward y + 1.
+    WorldEdge,
 };
 
 // How one list names its files.
@@ -48,13 +51,14 @@ std::string LabelPicturePath(int set, int letter);
 // Music: "Data/Hudba/<k>.mp3", k from 1.
 std::string MusicPath(int k);
 
-// Pictures of single windows.
+// Pictures of single windows, and single pictures of the map.
 enum class FixedPicture {
     TitleScreen,    // "Data/Picture/Titul.jpg"
     Research,       // "Data/Picture/Vyzkum.jpg": research and research-choice windows
     About,          // "Data/Picture/Oprogramu.jpg"
     KnownProblems,  // "Data/Picture/Chyby.jpg"
     DialPad,        // "Data/Picture/Telefon.jpg"
+    Unexplored,     // "Data/Bmp/Mlha.bmp": the fog over squares never seen (128 x 64, keyed)
 };
 std::string FixedPicturePath(FixedPicture picture);
 

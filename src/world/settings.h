@@ -1,6 +1,7 @@
-// The settings record: thirty switches and five numbers, read from nastaveni.vlk at start-up,
-// edited in the settings window and written back at exit. Every part reads it; only the
-// settings code (setup/settings_file.h) and the settings window write it.
+// The settings record: thirty switches and five numbers. Start-up reads it from nastaveni.vlk
+// (setup/start_up.h), the settings window changes it only through the recorded settings action
+// (so that a bug report replays with the settings the player had), and the main window writes
+// it back to the file at exit. Every part reads it.
 #pragma once
 
 #include <array>

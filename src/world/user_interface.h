@@ -42,6 +42,30 @@ public:
     virtual void RefreshCityWindow() {}
 };
 
+// The base of the user interfaces that wrap another one (the message log's, the replay's): every
+// call goes on to the inner interface unless the wrapper overrides it to do more.
+class ForwardingUserInterface : public UserInterface {
+public:
+    explicit ForwardingUserInterface(UserInterface& inner) : inner_(&inner) {}
+
+    void SetInner(UserInterface& inner) { inner_ = &inner; }
+    UserInterface& Inner() { return *inner_; }
+
+    void Message(const std::string& text) override { inner_->Message(text); }
+    void Warning(const std::string& text) override { inner_->Warning(text); }
+    void Error(const std::string& text) override { inner_->Error(text); }
+    bool Ask(const std::string& text) override { return inner_->Ask(text); }
+    void ShowInformation(int picture, const std::string& text) override { inner_->ShowInformation(picture, text); }
+    void OpenCombat(GameWorld& world) override { inner_->OpenCombat(world); }
+    void SetMapTimer(bool enabled) override { inner_->SetMapTimer(enabled); }
+    void SetMapTimerInterval(int milliseconds) override { inner_->SetMapTimerInterval(milliseconds); }
+    void RedrawMinimap(int width, int height) override { inner_->RedrawMinimap(width, height); }
+    void RefreshCityWindow() override { inner_->RefreshCityWindow(); }
+
+private:
+    UserInterface* inner_;
+};
+
 // Keeps every message as one line ("INFO: text", "WARNING: ...", "ERROR: ...", "ASK: ...",
 // "INFORMATION <picture>: ...", "COMBAT <attacker> <defender>") and answers questions with a
 // configured answer. OpenCombat only records; the play rules offer a recorder that fights at once.

@@ -90,6 +90,8 @@ struct GameWorld : GameState {
     // naming the file that failed (RulesFailure).
     bool RulesComplete = false;
     std::string RulesFailure;
+    // The city-name list (LoadCityNames in world/city_names.h); empty: "Město " + number.
+    std::vector<std::string> CityNames;
     UserInterface* Ui = &silent_;
     // Two slots the world keeps for the run for folders above it, which alone know what they
     // hold (the world must not depend on them): the computer players' work memory, made on

@@ -12,7 +12,9 @@ TEST(AssetNames, AgreeWithTheGamesCatalogue) {
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(n::Terrain(k), skyring::PicturePath(PictureList::Terrain, k));
     for (int k : {1, 4, 16}) EXPECT_EQ(n::Building(k), skyring::PicturePath(PictureList::Building, k));
     EXPECT_EQ(n::Gate, skyring::PicturePath(PictureList::Building, 0));
-    EXPECT_EQ(n::Fog, skyring::PicturePath(PictureList::Flag, 0));
+    EXPECT_EQ(n::RememberedWash, skyring::PicturePath(PictureList::Flag, 0));
+    EXPECT_EQ(n::Unexplored, skyring::FixedPicturePath(skyring::FixedPicture::Unexplored));
+    for (int side = 1; side <= 4; ++side) EXPECT_EQ(n::WorldEdge(side), skyring::PicturePath(PictureList::WorldEdge, side));
     for (int k : {1, 24}) EXPECT_EQ(n::Player(k), skyring::PicturePath(PictureList::Flag, k));
     EXPECT_EQ(n::Highlight, skyring::PicturePath(PictureList::Unit, 0));
     for (int k : {1, 184}) EXPECT_EQ(n::Unit(k), skyring::PicturePath(PictureList::Unit, k));

@@ -115,7 +115,8 @@ TEST(GeneratedFiles, EveryFileTheGameLoadsIsWrittenWithItsSizeAndKey) {
     namespace n = art::names;
 
     // Every map picture: 128 x 64, with the magenta key in its corners (outside the diamond).
-    std::vector<std::string> map = {n::Gate, n::Fog, n::Highlight};
+    std::vector<std::string> map = {n::Gate, n::RememberedWash, n::Unexplored, n::Highlight};
+    for (int side = 1; side <= 4; ++side) map.push_back(n::WorldEdge(side));
     for (int k = 1; k <= 7; ++k) map.push_back(n::Terrain(k));
     for (int k = 1; k <= 6; ++k) map.push_back(n::Building(k));
     for (int k = 1; k <= 6; ++k) map.push_back(n::Unit(k));
@@ -157,6 +158,21 @@ TEST(GeneratedFiles, EveryFileTheGameLoadsIsWrittenWithItsSizeAndKey) {
         SCOPED_TRACE(s.file);
         EXPECT_EQ(JpegSize(root + s.file), std::make_pair(s.w, s.h));
     }
+    // The desktop icons: square PNGs of every usual size with transparent corners and an
+    // opaque middle, and the scalable one.
+    for (int size : art::DesktopIconSizes) {
+        SCOPED_TRACE(size);
+        const art::RgbaImage icon = art::ReadPng(root + n::DesktopIcon(size));
+        ASSERT_EQ(icon.w, size);
+        ASSERT_EQ(icon.h, size);
+        EXPECT_LT(icon.rgba[3], 32) << "the rounded corner is transparent";
+        EXPECT_EQ(icon.rgba[(size_t(size / 2) * size + size / 2) * 4 + 3], 255) << "the middle is opaque";
+    }
+    const std::string svg = Slurp(root + n::ScalableIcon);
+    EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
+    EXPECT_NE(svg.find("viewBox=\"0 0 256 256\""), std::string::npos);
+    EXPECT_NE(svg.find("</svg>"), std::string::npos);
+
     // The report lists exactly what is on disk.
     for (const std::string& f : report.Files) EXPECT_TRUE(fs::exists(root + f)) << f;
     EXPECT_EQ(std::set<std::string>(report.Files.begin(), report.Files.end()).size(), report.Files.size());

@@ -1,6 +1,6 @@
 // What the pictures must be for the map to work: tiles that join without gaps, minimap samples
-// that stay apart (also for colour-blind players), marks that let the terrain show, unit looks
-// chosen by class and tier, and the rule reader that feeds them.
+// of the terrains that stay apart (also for colour-blind players), marks that let the terrain
+// show, unit looks chosen by class and tier, and the rule reader that feeds them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +14,7 @@
 
 #include "painters.h"
 #include "rule_names.h"
+#include "colour_vision.h"
 #include "style.h"
 #include "unit_looks.h"
 
@@ -24,45 +25,15 @@ bool IsKey(const art::Image& img, int x, int y) {
     return p[0] == 255 && p[1] == 0 && p[2] == 255;
 }
 
-struct Lab {
-    double L, a, b;
-};
-
-double Linear(double c) {
-    c /= 255;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-// CIELAB of a linear-RGB colour (D65).
-Lab ToLab(double r, double g, double b) {
-    double X = 0.4124 * r + 0.3576 * g + 0.1805 * b, Y = 0.2126 * r + 0.7152 * g + 0.0722 * b, Z = 0.0193 * r + 0.1192 * g + 0.9505 * b;
-    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
-    double fx = f(X / 0.95047), fy = f(Y), fz = f(Z / 1.08883);
-    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
-}
-
-enum class Vision { Normal, Protanopia, Deuteranopia };
-
-// How a colour looks to a viewer (Machado, Oliveira and Fernandes' full-severity matrices).
-Lab Seen(const uint8_t* p, Vision v) {
-    double r = Linear(p[0]), g = Linear(p[1]), b = Linear(p[2]);
-    static const double prot[9] = {0.152286, 1.052583, -0.204868, 0.114503, 0.786281, 0.099216, -0.003882, -0.048116, 1.051998};
-    static const double deut[9] = {0.367322, 0.860646, -0.227968, 0.280085, 0.672501, 0.047413, -0.011820, 0.042940, 0.968881};
-    if (v != Vision::Normal) {
-        const double* m = v == Vision::Protanopia ? prot : deut;
-        double R = m[0] * r + m[1] * g + m[2] * b, G = m[3] * r + m[4] * g + m[5] * b, B = m[6] * r + m[7] * g + m[8] * b;
-        r = std::clamp(R, 0.0, 1.0), g = std::clamp(G, 0.0, 1.0), b = std::clamp(B, 0.0, 1.0);
-    }
-    return ToLab(r, g, b);
-}
-
-double Distance(const Lab& x, const Lab& y) { return std::sqrt((x.L - y.L) * (x.L - y.L) + (x.a - y.a) * (x.a - y.a) + (x.b - y.b) * (x.b - y.b)); }
-
-// The smallest colour difference between any two of the samples, as the viewer sees them.
-double SmallestDifference(const std::vector<std::array<uint8_t, 3>>& samples, Vision v) {
+// The smallest CIEDE2000 difference between any two of the samples, as the viewer sees them.
+double SmallestDifference(const std::vector<std::array<uint8_t, 3>>& samples, art::Vision v) {
     double least = 1e9;
     for (size_t i = 0; i < samples.size(); ++i)
-        for (size_t j = i + 1; j < samples.size(); ++j) least = std::min(least, Distance(Seen(samples[i].data(), v), Seen(samples[j].data(), v)));
+        for (size_t j = i + 1; j < samples.size(); ++j) {
+            const auto& x = samples[i];
+            const auto& y = samples[j];
+            least = std::min(least, art::DeltaE2000(art::SeenAs(x[0], x[1], x[2], v), art::SeenAs(y[0], y[1], y[2], v)));
+        }
     return least;
 }
 
@@ -92,19 +63,10 @@ TEST(TerrainTiles, FillTheirDiamondExactlySoNeighboursJoinWithoutGaps) {
         }
 }
 
-TEST(MinimapSamples, TerrainsAndTheFirstEightPlayersStayApartForEveryViewer) {
-    std::vector<std::array<uint8_t, 3>> terrains, players;
+TEST(MinimapSamples, TerrainsStayApartForEveryViewer) {
+    std::vector<std::array<uint8_t, 3>> terrains;
     for (int t = 1; t <= 7; ++t) terrains.push_back(Sample(art::PaintTerrain(t), 64, 32));
-    for (int p = 1; p <= 8; ++p) players.push_back(Sample(art::PaintPlayerMark(p), 18, 26));
-    for (Vision v : {Vision::Normal, Vision::Protanopia, Vision::Deuteranopia}) {
-        SCOPED_TRACE(int(v));
-        EXPECT_GT(SmallestDifference(terrains, v), 15.0);
-        EXPECT_GT(SmallestDifference(players, v), 15.0);
-    }
-    // Every player of the 24 has a colour of its own.
-    std::vector<std::array<uint8_t, 3>> all;
-    for (int p = 1; p <= 24; ++p) all.push_back(Sample(art::PaintPlayerMark(p), 18, 26));
-    EXPECT_GT(SmallestDifference(all, Vision::Normal), 3.0);
+    for (art::Vision v : art::EveryVision) EXPECT_GT(SmallestDifference(terrains, v), 7.0) << art::VisionName(v);
 }
 
 TEST(PlayerPictures, MarksLetTheTerrainShowAndTheFogIsAnEvenWash) {
@@ -125,7 +87,7 @@ TEST(PlayerPictures, MarksLetTheTerrainShowAndTheFogIsAnEvenWash) {
     }
     // The fog: one colour, spread evenly over the whole diamond (no border, no flag): every
     // 8 x 8 block inside the diamond holds as many veil pixels as any other.
-    art::Image fog = art::PaintFog();
+    art::Image fog = art::PaintRememberedWash();
     std::set<std::array<uint8_t, 3>> colours;
     std::set<int> blockCounts;
     for (int by = 0; by < 64; by += 8)

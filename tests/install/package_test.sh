@@ -51,6 +51,13 @@ for file in usr/games/skyring usr/games/skyring-cli "usr/share/games/skyring-dom
             usr/share/doc/skyring-dominion/copyright usr/share/doc/skyring-dominion/changelog.gz; do
   [ -e "$root/$file" ] || fail "the package has no /$file"
 done
+# The desktop entry's icon, at the sizes desktops ask for and as a vector picture.
+icon=$(sed -n 's/^Icon=//p' "$root"/usr/share/applications/*.desktop)
+for size in 16 32 48 64 128 256; do
+  file "$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png" | grep -q "PNG image data, $size x $size" ||
+    fail "no $size px icon $icon.png"
+done
+grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" || fail "no scalable icon $icon.svg"
 
 echo "== validators"
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop-file-validate"

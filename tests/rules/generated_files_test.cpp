@@ -1,5 +1,5 @@
-// The committed rule files are exactly what the generator makes from data/rules, so the game's
-// data never drifts from its sources.
+// The committed rule files and city names are exactly what the generator makes from data/rules,
+// so the game's data never drifts from its sources.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +14,7 @@ TEST(CommittedRuleFiles, AreWhatTheSourcesMakeByteForByte) {
     TempFolder out;
     const GeneratorRun run = RunGenerator(SourceFolder, out.Path());
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-    for (const char* name : RuleFiles) {
+    for (const char* name : GeneratedFiles) {
         SCOPED_TRACE(name);
         const std::string made = ReadBytes(out.Path() + "/" + name);
         const std::string committed = ReadBytes(RuleFolder + "/" + name);
@@ -24,13 +24,13 @@ TEST(CommittedRuleFiles, AreWhatTheSourcesMakeByteForByte) {
 }
 
 TEST(CommittedRuleFiles, AreWindows1250WithCrLfAndNothingElseLiesBesideThem) {
-    std::set<std::string> expected(std::begin(RuleFiles), std::end(RuleFiles));
+    std::set<std::string> expected(std::begin(GeneratedFiles), std::end(GeneratedFiles));
     std::set<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(RuleFolder))
         found.insert(entry.path().filename().string());
     EXPECT_EQ(found, expected);
 
-    for (const char* name : RuleFiles) {
+    for (const char* name : GeneratedFiles) {
         SCOPED_TRACE(name);
         const std::string bytes = ReadBytes(RuleFolder + "/" + name);
         ASSERT_GE(bytes.size(), 2u);
@@ -49,6 +49,12 @@ TEST(CommittedRuleFiles, AreWindows1250WithCrLfAndNothingElseLiesBesideThem) {
     }
     // "Pláň" in Windows-1250.
     EXPECT_EQ(ReadBytes(RuleFolder + "/povrch.vlk").substr(0, 6), "Pl\xE1\xF2\r\n");
+    // The city names: one a line, at least 500 of them, the Czech letters in Windows-1250.
+    const std::string cities = ReadBytes(RuleFolder + "/mesta.vlk");
+    size_t lines = 0;
+    for (char c : cities) lines += c == '\n';
+    EXPECT_GE(lines, 500u);
+    EXPECT_NE(cities.find("\r\nHorn\xED "), std::string::npos) << "no \"Horní ...\" in Windows-1250";
 }
 
 }  // namespace

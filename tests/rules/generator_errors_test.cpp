@@ -114,6 +114,36 @@ TEST(RuleGenerator, NamesFileLineAndColumnOfABadValueAndWritesNothing) {
     }
 }
 
+// The city-name list has no numbered rows: its bad lines are written in as they would be typed.
+TEST(RuleGenerator, RefusesABadCityNameNamingItsLine) {
+    struct Case {
+        const char* Added;   // the line added at the end of the list
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"Dubov", "jmeno: \"Dubov\" is already on line"},
+        {"Horní Dolní Přední Zadní Lhota", "jmeno: a city name has at most 24 characters"},
+        {"Lhota\tnavíc", "expected 1 tab-separated values, found 2"},
+        {"Město中", "holds a character that Windows-1250 cannot hold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Added);
+        TempFolder work;
+        const std::string sources = work.Path() + "/rules";
+        CopyFolder(SourceFolder, sources);
+        const std::string path = sources + "/city_names.tsv";
+        std::string text = ReadBytes(path);
+        int line = 1;
+        for (char ch : text) line += ch == '\n';
+        WriteBytes(path, text + c.Added + "\n");
+        const GeneratorRun run = RunGenerator(sources, work.Path() + "/out");
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_NE(run.Errors.find(path + ":" + std::to_string(line) + ":"), std::string::npos) << run.Errors;
+        EXPECT_NE(run.Errors.find(c.Reason), std::string::npos) << run.Errors;
+        EXPECT_FALSE(std::filesystem::exists(work.Path() + "/out")) << "files written from a bad source";
+    }
+}
+
 TEST(RuleGenerator, RefusesMissingFilesAndTablesThatDisagree) {
     struct Case {
         const char* Remove;        // a source file to delete, or null
@@ -122,6 +152,7 @@ TEST(RuleGenerator, RefusesMissingFilesAndTablesThatDisagree) {
     };
     const Case cases[] = {
         {"ceny.tsv", nullptr, "ceny.tsv: cannot open the file"},
+        {"city_names.tsv", nullptr, "city_names.tsv: cannot open the file"},
         {nullptr, "prodznec.tsv", "prodznec.tsv: lists codes 1..15, but"},
         {nullptr, "povrch.tsv", "povrch.tsv: the map needs terrain types 1..7"},
     };

@@ -16,6 +16,13 @@ inline const char* const RuleFiles[12] = {
     "specialbud.vlk",    "vyroba.vlk",   "povrch.vlk",        "maxznecisteni.vlk",
     "prodznec.vlk",      "mestskebudovy.vlk", "vojenskeskupiny.vlk", "vyzkum.vlk",
 };
+// Everything the generator writes: the rule files and the list of city names.
+inline const char* const GeneratedFiles[13] = {
+    "jednotky.vlk",      "jmena.vlk",    "ceny.vlk",          "stavba.vlk",
+    "specialbud.vlk",    "vyroba.vlk",   "povrch.vlk",        "maxznecisteni.vlk",
+    "prodznec.vlk",      "mestskebudovy.vlk", "vojenskeskupiny.vlk", "vyzkum.vlk",
+    "mesta.vlk",
+};
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {

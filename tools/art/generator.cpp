@@ -15,6 +15,16 @@ namespace art {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+void CreateFolderOf(const std::string& file) {
+    std::error_code ec;
+    fs::create_directories(fs::path(file).parent_path(), ec);
+    if (ec) throw std::runtime_error(fs::path(file).parent_path().string() + ": cannot be created: " + ec.message());
+}
+
+}  // namespace
+
 GenerateReport GenerateAll(const GenerateOptions& options) {
     GenerateReport report;
     const std::string root = options.GameDir;
@@ -60,7 +70,9 @@ GenerateReport GenerateAll(const GenerateOptions& options) {
     for (int t = 1; t <= 7; ++t) bmp(names::Terrain(t), PaintTerrain(t));
     bmp(names::Gate, PaintGate());
     for (size_t k = 1; k < rules.BuildingNames.size(); ++k) bmp(names::Building(int(k)), PaintBuilding(int(k), rules.BuildingNames[k]));
-    bmp(names::Fog, PaintFog());
+    bmp(names::RememberedWash, PaintRememberedWash());
+    bmp(names::Unexplored, PaintUnexplored());
+    for (int side = 1; side <= 4; ++side) bmp(names::WorldEdge(side), PaintWorldEdge(side));
     for (int p = 1; p <= options.Players; ++p) bmp(names::Player(p), PaintPlayerMark(p));
     bmp(names::Highlight, PaintHighlight());
     for (size_t k = 1; k < rules.Units.size(); ++k) bmp(names::Unit(int(k)), PaintUnit(int(k), rules));
@@ -71,6 +83,16 @@ GenerateReport GenerateAll(const GenerateOptions& options) {
     for (int k = 1; k <= 3; ++k) bmp(names::Specialist(k), PaintSpecialist(k));
     for (int k = 1; k <= 7; ++k) bmp(names::YieldIcon(k), PaintYieldIcon(k));
     for (int k = 1; k <= 4; ++k) bmp(names::ProgressIcon(k), PaintProgressIcon(k));
+
+    for (int size : DesktopIconSizes) {
+        const std::string name = names::DesktopIcon(size);
+        CreateFolderOf(root + "/" + name);
+        WritePng(PaintDesktopIcon(size), root + "/" + name);
+        report.Files.push_back(name);
+    }
+    CreateFolderOf(root + "/" + names::ScalableIcon);
+    WriteText(DesktopIconSvg(), root + "/" + names::ScalableIcon);
+    report.Files.push_back(names::ScalableIcon);
 
     if (music.valid()) {
         music.get();  // rethrows an encoder failure

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <jpeglib.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
 
 namespace art {
 
@@ -137,6 +139,61 @@ void WriteJpeg(const Image& img, const std::string& path, int quality) {
         throw std::runtime_error(path + ": write failed");
     }
     Publish(temp, path);
+}
+
+namespace {
+
+void WritePngBytes(int w, int h, int channels, const std::vector<uint8_t>& bytes, const std::string& path) {
+    const std::string temp = TempNameFor(path);
+    if (stbi_write_png(temp.c_str(), w, h, channels, bytes.data(), w * channels) == 0) {
+        std::remove(temp.c_str());
+        throw std::runtime_error(path + ": cannot be written");
+    }
+    Publish(temp, path);
+}
+
+}  // namespace
+
+void WritePng(const Canvas& canvas, const std::string& path) {
+    std::vector<uint8_t> rgba(size_t(canvas.W()) * canvas.H() * 4);
+    for (int y = 0; y < canvas.H(); ++y)
+        for (int x = 0; x < canvas.W(); ++x) {
+            const Pixel& p = canvas.At(x, y);
+            uint8_t* q = &rgba[(size_t(y) * canvas.W() + x) * 4];
+            const float a = std::clamp(p.a, 0.0f, 1.0f);
+            auto channel = [&](float premultiplied) {
+                return uint8_t(std::lround(a > 0 ? std::clamp(premultiplied / a, 0.0f, 255.0f) : 0.0f));
+            };
+            q[0] = channel(p.r);
+            q[1] = channel(p.g);
+            q[2] = channel(p.b);
+            q[3] = uint8_t(std::lround(a * 255));
+        }
+    WritePngBytes(canvas.W(), canvas.H(), 4, rgba, path);
+}
+
+void WritePng(const Image& img, const std::string& path) { WritePngBytes(img.w, img.h, 3, img.rgb, path); }
+
+void WriteText(const std::string& text, const std::string& path) {
+    const std::string temp = TempNameFor(path);
+    {
+        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+        f << text;
+        if (!f.flush()) {
+            std::remove(temp.c_str());
+            throw std::runtime_error(path + ": cannot be written");
+        }
+    }
+    Publish(temp, path);
+}
+
+RgbaImage ReadPng(const std::string& path) {
+    int w = 0, h = 0, channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load(path.c_str(), &w, &h, &channels, 4), &stbi_image_free);
+    if (!data) throw std::runtime_error(path + ": not a readable PNG");
+    RgbaImage img{w, h, {}};
+    img.rgba.assign(data.get(), data.get() + size_t(w) * h * 4);
+    return img;
 }
 
 }  // namespace art

@@ -37,7 +37,7 @@ Image PaintPlayerMark(int player) {
 
 // Remembered land: an even veil of pale blue-grey dots over the whole diamond, denser than a
 // player's mark and without a border, so fogged land reads as faded rather than owned.
-Image PaintFog() {
+Image PaintRememberedWash() {
     Image img(TileW, TileH);
     for (int y = 0; y < TileH; ++y)
         for (int x = 0; x < TileW; ++x) {
@@ -48,24 +48,40 @@ Image PaintFog() {
     return img;
 }
 
-// A small pennant at the foot of the unit; variant 0 ("a") is the one the map draws, the
-// others are a shield, a plain disc and a banner for the other places that may show owners.
+namespace {
+
+// The owner chevron: a broad V in the owner's colour with a dark rim, centred on
+// (OwnerChevronX, OwnerChevronY), just in front of the unit's feet.
+void OwnerChevron(Canvas& c, Colour col, Colour edge) {
+    const float x = OwnerChevronX, y = OwnerChevronY;
+    auto vee = [&](float grow) {
+        return Polygon{{x - 11 - grow, y - 4.5f - grow}, {x, y + 0.5f - grow}, {x + 11 + grow, y - 4.5f - grow},
+                       {x + 11 + grow, y + 0.5f + grow}, {x, y + 5.5f + grow}, {x - 11 - grow, y + 0.5f + grow}};
+    };
+    c.FillPolygon(vee(1.2f), edge);
+    c.FillPolygon(vee(0), col);
+}
+
+}  // namespace
+
+// The owner's marks of a unit. Variant 0 ("a"), drawn by the map under the unit: an ellipse on
+// the ground with the owner chevron in front. Variant 1 ("b"): the chevron alone, for drawing
+// over the unit so that a large vehicle cannot hide it. Variants 2 and 3: a plain disc and a
+// banner for other places that may show owners.
 Image PaintLabel(int player, int variant) {
     Colour col = player == 0 ? Rgb(150, 150, 150) : PlayerColour(player);
-    Colour edge = Darken(col, 0.55f);
+    Colour edge = Darken(col, 0.6f);
     Canvas c(TileW, TileH);
     const float x = TileW / 2.0f, y = 50;
     switch (variant) {
-        case 0:  // an ellipse on the ground under the unit, with a small pennant behind it
+        case 0:
             c.FillEllipse(x, y, 22, 8, edge);
             c.FillEllipse(x, y, 20, 6.5f, col);
             c.FillEllipse(x - 4, y - 1.5f, 10, 2.5f, Lighten(col, 0.35f), 0.7f);
-            c.Line(x + 24, y, x + 24, y - 20, 1.2f, Rgb(60, 50, 40));
-            c.FillPolygon({{x + 24.5f, y - 20}, {x + 34, y - 17}, {x + 24.5f, y - 13}}, col);
+            OwnerChevron(c, col, edge);
             break;
-        case 1:  // shield
-            c.FillPolygon({{x + 20, y - 14}, {x + 32, y - 14}, {x + 32, y - 6}, {x + 26, y}, {x + 20, y - 6}}, edge);
-            c.FillPolygon({{x + 21, y - 13}, {x + 31, y - 13}, {x + 31, y - 6.5f}, {x + 26, y - 1.5f}, {x + 21, y - 6.5f}}, col);
+        case 1:
+            OwnerChevron(c, col, edge);
             break;
         case 2:  // disc
             c.FillEllipse(x + 26, y - 6, 6, 6, edge);

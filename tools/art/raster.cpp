@@ -121,6 +121,40 @@ Image FlattenKeyed(const Canvas& c) {
     return img;
 }
 
+void Outline(Image& img, Colour colour) {
+    auto keyed = [&](int x, int y) {
+        const uint8_t* p = img.At(x, y);
+        return p[0] == 255 && p[1] == 0 && p[2] == 255;
+    };
+    std::vector<uint8_t> ring(size_t(img.w) * img.h, 0);
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) {
+            if (!keyed(x, y)) continue;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if (nx >= 0 && ny >= 0 && nx < img.w && ny < img.h && !keyed(nx, ny)) ring[size_t(y) * img.w + x] = 1;
+                }
+        }
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x)
+            if (ring[size_t(y) * img.w + x]) img.Set(x, y, colour);
+}
+
+Box CoveredBox(const Canvas& c) {
+    Box b{c.W(), c.H(), -1, -1};
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W(); ++x)
+            if (c.At(x, y).a >= 0.5f) {
+                b.left = std::min(b.left, x);
+                b.top = std::min(b.top, y);
+                b.right = std::max(b.right, x);
+                b.bottom = std::max(b.bottom, y);
+            }
+    if (b.right < 0) return Box{};
+    return b;
+}
+
 Polygon DiamondPolygon(float cx, float cy, float halfW, float halfH) {
     return {{cx, cy - halfH}, {cx + halfW, cy}, {cx, cy + halfH}, {cx - halfW, cy}};
 }

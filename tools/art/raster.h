@@ -194,6 +194,15 @@ Image Flatten(const Canvas& c, Colour background);
 // at full strength, so no pink fringe appears when the key is cut out. No drawn pixel is
 // allowed to equal the key.
 Image FlattenKeyed(const Canvas& c);
+// Draws a one-pixel ring of `colour` on the key around every drawn pixel (its eight
+// neighbours), so the figure stands out on any ground.
+void Outline(Image& img, Colour colour);
+// The smallest rectangle holding every pixel of the canvas that is at least half covered;
+// {0, 0, -1, -1} for an empty canvas.
+struct Box {
+    int left = 0, top = 0, right = -1, bottom = -1;
+};
+Box CoveredBox(const Canvas& c);
 
 // ---- The map's diamond ---------------------------------------------------------------------
 

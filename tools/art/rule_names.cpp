@@ -74,9 +74,13 @@ bool ReadFile(const std::string& path, std::string& out) {
     return true;
 }
 
-UnitTypeInfo Unit(const char* name, std::initializer_list<uint8_t> specials, uint8_t field, uint16_t level) {
+UnitTypeInfo Unit(const char* name, std::initializer_list<uint8_t> specials, uint8_t field, uint16_t level,
+                  uint16_t attack = 4, uint16_t defence = 4, uint16_t moves = 1) {
     UnitTypeInfo u;
     u.Name = name;
+    u.Attack = attack;
+    u.Defence = defence;
+    u.Moves = moves;
     int i = 1;
     for (uint8_t s : specials) u.Specials[i++] = s;
     u.ReqField1 = field;
@@ -110,6 +114,9 @@ RuleNames BuiltInRuleNames() {
     RuleNames r;
     r.Units = {UnitTypeInfo{},
                Unit("stavitel", {1, 3}, 0, 0),
+               Unit("domobrana", {3}, 0, 0, 2, 5),
+               Unit("pruzkumnik", {3}, 0, 0, 1, 2, 2),
+               Unit("lehky pesak", {3}, 0, 0, 4, 2),
                Unit("pechota", {3}, 1, 0),
                Unit("strelec", {3}, 1, 2),
                Unit("granatnik", {3}, 1, 4),
@@ -146,7 +153,12 @@ RuleNames ReadRuleNames(const std::string& folder) {
     while (!units.AtEnd()) {
         UnitTypeInfo u;
         u.Name = FoldName(units.String());
-        for (int i = 0; i < 11; ++i) units.Int();  // price, attack, defence, health, moves, six costs
+        units.Int();  // price
+        u.Attack = uint16_t(units.Int());
+        u.Defence = uint16_t(units.Int());
+        units.Int();  // health
+        u.Moves = uint16_t(units.Int());
+        for (int i = 0; i < 6; ++i) units.Int();  // costs
         units.Int();                              // spare
         u.ReqField1 = uint8_t(units.Int());
         u.ReqLevel1 = uint16_t(units.Int());

@@ -1,5 +1,5 @@
 // What the picture generator needs to know of the rule set: the unit types (name, special codes,
-// research requirement) and the square-building names, read from the rule files, or a small
+// research requirement, attack, defence and moves) and the square-building names, read from the rule files, or a small
 // built-in list while a game folder has no rule files yet.
 #pragma once
 
@@ -15,6 +15,7 @@ struct UnitTypeInfo {
     std::array<uint8_t, 11> Specials{};  // [1..10]
     uint8_t ReqField1 = 0, ReqField2 = 0;
     uint16_t ReqLevel1 = 0, ReqLevel2 = 0;
+    uint16_t Attack = 0, Defence = 0, Moves = 1;
     bool Has(uint8_t code) const {
         for (int i = 1; i <= 10; ++i)
             if (Specials[i] == code) return true;

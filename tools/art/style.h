@@ -14,10 +14,8 @@ inline Colour TerrainColour(int t) {
     return c[(t >= 1 && t <= 7) ? t : 1];
 }
 
-// Player colours. The first eight keep apart for protanopes and deuteranopes too: they differ
-// in lightness and in blue-yellow balance, not only along red-green.
+// The colour of flag `player` (src/world/nation_colours.h; 0 is the grey of no nation).
 Colour PlayerColour(int player);
-constexpr int PaletteSize = 32;
 
 // Light and shadow of the map pictures: light from the upper left.
 inline Colour Lit(Colour c) { return Lighten(c, 0.22f); }
@@ -28,5 +26,9 @@ inline Colour Olive() { return Rgb(98, 112, 62); }
 inline Colour Stone() { return Rgb(196, 186, 168); }
 inline Colour RoofRed() { return Rgb(170, 72, 52); }
 inline Colour GateGlow() { return Rgb(110, 210, 255); }
+// The unexplored world: a dark blue-grey cloud, never black, and the pale rim of the map.
+inline Colour UnexploredDark() { return Rgb(16, 18, 26); }
+inline Colour UnexploredLight() { return Rgb(46, 50, 64); }
+inline Colour WorldRim() { return Rgb(176, 192, 214); }
 
 }  // namespace art

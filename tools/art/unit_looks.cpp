@@ -35,10 +35,20 @@ UnitClass ClassifyUnit(int type, const UnitTypeInfo& u) {
     return UnitClass::Infantry;
 }
 
+UnitRole RoleOfUnit(const UnitTypeInfo& u) {
+    if (Contains(u.Name, {"pruzkum", "hlidk", "zved"})) return UnitRole::Scout;
+    if (u.Moves >= 2 && u.Attack + u.Defence <= 4) return UnitRole::Scout;
+    // A third more of one than of the other decides; balanced units are the line.
+    if (u.Defence * 3 >= u.Attack * 4 && u.Defence > u.Attack) return UnitRole::Defender;
+    if (u.Attack * 3 >= u.Defence * 4 && u.Attack > u.Defence) return UnitRole::Attacker;
+    return UnitRole::Line;
+}
+
 UnitLook LookOfUnit(int type, const RuleNames& rules) {
     UnitLook look;
     const UnitTypeInfo& u = rules.Units.at(size_t(type));
     look.Class = ClassifyUnit(type, u);
+    look.Role = RoleOfUnit(u);
     // Tier: the type's research level against the highest level of any type of its class.
     int level = std::max(u.ReqLevel1, u.ReqLevel2), top = 0;
     for (size_t t = 1; t < rules.Units.size(); ++t)
@@ -46,6 +56,14 @@ UnitLook LookOfUnit(int type, const RuleNames& rules) {
             top = std::max<int>(top, std::max(rules.Units[t].ReqLevel1, rules.Units[t].ReqLevel2));
     look.Tier = top == 0 ? 1 : 1 + std::min(4, level * 5 / (top + 1));
     const std::string& n = u.Name;
+    static const std::pair<const char*, UnitLook::Gear> kits[] = {
+        {"kulomet", UnitLook::MachineGun}, {"zakop", UnitLook::Sandbags},   {"granat", UnitLook::Grenade},
+        {"odstrel", UnitLook::Sniper},     {"protitank", UnitLook::Launcher}, {"raketomet", UnitLook::Launcher},
+        {"vysadk", UnitLook::Parachute},   {"horsk", UnitLook::Mountain},   {"posadk", UnitLook::Sandbags},
+        {"planetarn", UnitLook::Sandbags},
+    };
+    for (const auto& [word, kit] : kits)
+        if (look.Kit == UnitLook::NoGear && Contains(n, {word})) look.Kit = kit;
     if (Contains(n, {"bombard"})) look.Kind = UnitLook::Bomber;
     else if (Contains(n, {"balon", "vzducholod"})) look.Kind = UnitLook::Balloon;
     else if (Contains(n, {"vrtuln", "helikop"})) look.Kind = UnitLook::Helicopter;

@@ -8,7 +8,7 @@ namespace art {
 
 namespace {
 
-constexpr float X = TileW / 2.0f, Ground = 47;
+constexpr float X = UnitGroundX, Ground = UnitGroundY;
 
 // Uniform and paint colours per tier: from field brown to dark blue-grey armour.
 Colour TierColour(UnitClass cls, int tier) {
@@ -24,10 +24,73 @@ Colour TierColour(UnitClass cls, int tier) {
     }
 }
 
-// Tier marks: gold chevrons stacked beside the unit, one per tier.
-void Chevrons(Canvas& c, int tier) {
+// Each type gets its own shade of its class's paint and its own marking, counted from the
+// type's number so that neighbours in the rule list, which share class and tier, always differ:
+// six tints in turn, and for each run of six another strength and lightness (72 types apart
+// before a shade comes back).
+Colour TypeShade(Colour base, uint32_t type) {
+    static const Colour tints[] = {Rgb(150, 60, 50),   Rgb(90, 120, 50),  Rgb(50, 80, 150),
+                                   Rgb(200, 180, 120), Rgb(110, 70, 130), Rgb(40, 110, 110)};
+    const Colour c = Mix(base, tints[type % 6], 0.3f + 0.12f * float((type / 6) % 4));
+    static const float light[] = {-0.2f, 0, 0.2f};
+    const float l = light[(type / 6) % 3];
+    return l < 0 ? Darken(c, -l) : Lighten(c, l);
+}
+
+// A bright colour of six, the type's marking (a band on a hull, a roundel, a banner).
+Colour TypeMarking(uint32_t type) {
+    static const Colour marks[] = {Rgb(230, 230, 220), Rgb(240, 200, 40), Rgb(200, 50, 40),
+                                   Rgb(60, 170, 230), Rgb(250, 140, 30), Rgb(30, 30, 30)};
+    return marks[(type + type / 6) % 6];
+}
+
+// What a soldier carries besides the rifle; (x, y) is where the foremost soldier stands.
+void Kit(Canvas& c, UnitLook::Gear kit, float x, float y, Colour uniform) {
+    const Colour metal = Rgb(50, 50, 52), sand = Rgb(196, 176, 120);
+    switch (kit) {
+        case UnitLook::MachineGun:  // on its bipod in front of the squad
+            c.Line(x - 22, y + 3, x - 6, y - 2, 2.6f, metal);
+            c.Line(x - 18, y + 2, x - 20, y + 6, 1.0f, metal);
+            c.Line(x - 18, y + 2, x - 15, y + 6, 1.0f, metal);
+            c.FillPolygon({{x - 11, y - 1}, {x - 8, y - 1}, {x - 8, y + 3}, {x - 11, y + 3}}, Rgb(90, 80, 40));  // ammunition box
+            break;
+        case UnitLook::Sandbags:  // a low wall of sandbags before them
+            for (int k = 0; k < 5; ++k) c.FillEllipse(x - 20 + k * 8.5f, y + 5, 5, 2.6f, k % 2 ? sand : Darken(sand, 0.12f));
+            break;
+        case UnitLook::Grenade:  // one raised to throw
+            c.Line(x + 3, y - 26, x + 7, y - 33, 1.6f, Lit(uniform));
+            c.FillEllipse(x + 7.5f, y - 35, 2.4f, 2.8f, Rgb(70, 90, 50));
+            break;
+        case UnitLook::Sniper:  // a long rifle with its scope
+            c.Line(x - 24, y - 15, x + 6, y - 19, 1.3f, metal);
+            c.FillPolygon({{x - 10, y - 20}, {x - 3, y - 21}, {x - 3, y - 19}, {x - 10, y - 18}}, Rgb(20, 20, 24));
+            break;
+        case UnitLook::Launcher:  // a tube over the shoulder
+            c.Line(x - 10, y - 28, x + 12, y - 20, 3.6f, Rgb(80, 96, 60));
+            c.FillEllipse(x - 10, y - 28, 1.8f, 1.8f, Rgb(20, 20, 20));
+            break;
+        case UnitLook::Parachute:  // the canopy they came down under
+            c.FillPolygon(Canvas::EllipsePolygon(x + 14, y - 40, 15, 6, 32), Rgb(236, 232, 214));
+            c.FillPolygon({{x - 1, y - 40}, {x + 29, y - 40}, {x + 29, y - 38}, {x - 1, y - 38}}, Rgb(236, 232, 214));
+            c.Line(x + 1, y - 38, x + 2, y - 24, 0.6f, Rgb(90, 90, 90));
+            c.Line(x + 27, y - 38, x + 4, y - 24, 0.6f, Rgb(90, 90, 90));
+            break;
+        case UnitLook::Mountain:  // a coil of rope and an ice axe
+            c.FillEllipse(x + 7, y - 14, 3.2f, 3.2f, Rgb(190, 60, 40));
+            c.FillEllipse(x + 7, y - 14, 1.6f, 1.6f, uniform);
+            c.Line(x - 8, y - 2, x - 6, y - 16, 1.0f, Rgb(120, 90, 60));
+            c.Line(x - 8, y - 16, x - 4, y - 16, 1.2f, Rgb(200, 200, 210));
+            break;
+        default: break;
+    }
+}
+
+// Tier marks: gold chevrons stacked against the left side of the unit's figure (`at`, the box
+// of what was drawn), one per tier, so they stay with the unit instead of a corner of the square.
+void Chevrons(Canvas& c, int tier, const Box& at) {
+    const float left = std::max(7.0f, float(at.left) - 6.0f), top = std::clamp(float(at.top) + 3.0f, Ground - 34, 40.0f);
     for (int k = 0; k < tier; ++k) {
-        float x = 22, y = 10 + k * 4.5f;
+        float x = left, y = top + k * 4.5f;
         c.Line(x - 5, y - 3, x, y, 3.2f, Rgb(70, 50, 10));
         c.Line(x, y, x + 5, y - 3, 3.2f, Rgb(70, 50, 10));
         c.Line(x - 4.5f, y - 2.7f, x, y, 1.6f, Rgb(255, 214, 80));
@@ -35,7 +98,8 @@ void Chevrons(Canvas& c, int tier) {
     }
 }
 
-void Soldier(Canvas& c, float x, float y, float s, Colour uniform, int tier, bool raider, uint32_t seed) {
+void Soldier(Canvas& c, float x, float y, float s, Colour uniform, int tier, bool raider, uint32_t seed,
+             UnitRole role = UnitRole::Line) {
     Dice d(seed);
     GroundShadow(c, x + 2, y, 6 * s, 2.4f * s, 0.35f);
     Colour skin = Rgb(226, 184, 150), boots = Rgb(50, 42, 36);
@@ -57,20 +121,61 @@ void Soldier(Canvas& c, float x, float y, float s, Colour uniform, int tier, boo
         c.Line(x - 3 * s, y - 12 * s, x - 7 * s, y - 6 * s, 1.0f * s, Rgb(200, 200, 210));  // blade
         return;
     }
+    if (role == UnitRole::Scout) {
+        // A wide-brimmed field hat, binoculars at the eyes and a pack: someone who looks, not
+        // someone who fights.
+        c.FillEllipse(x, y - 20 * s, 4.4f * s, 1.3f * s, Darken(uniform, 0.3f));
+        c.FillEllipse(x, y - 21 * s, 2.4f * s, 1.6f * s, Darken(uniform, 0.3f));
+        c.FillPolygon({{x - 4.4f * s, y - 19.6f * s}, {x - 1.4f * s, y - 19.6f * s}, {x - 1.4f * s, y - 17.4f * s}, {x - 4.4f * s, y - 17.4f * s}},
+                      Rgb(30, 30, 34));
+        c.Line(x - 1.5f * s, y - 16 * s, x - 3.4f * s, y - 18 * s, 1.0f * s, Lit(uniform));  // the arm holding them
+        c.FillEllipse(x + 3.6f * s, y - 12.5f * s, 2.2f * s, 3.4f * s, Darken(uniform, 0.45f));
+        return;
+    }
     // Helmet: cloth cap, steel helmet, then a full visor.
     Colour helmet = tier <= 1 ? Darken(uniform, 0.1f) : Darken(uniform, 0.25f);
     c.FillPolygon(Canvas::EllipsePolygon(x, y - 19.5f * s, 2.9f * s, 2.2f * s), helmet);
     if (tier >= 5) c.Line(x - 0.5f * s, y - 18.5f * s, x + 2.4f * s, y - 18.5f * s, 1.1f * s, Rgb(120, 230, 255));
-    // Rifle across the chest, longer and heavier with the tier.
     float len = 8 + tier * 1.2f;
-    c.Line(x - 4 * s, y - 9 * s, x + len * 0.6f * s, y - 17 * s, (1.0f + tier * 0.15f) * s, Rgb(44, 40, 36));
+    if (role == UnitRole::Attacker) {
+        // The rifle levelled forward with a bright bayonet: the charge.
+        c.Line(x + 3 * s, y - 13 * s, x - len * 0.9f * s, y - 11 * s, (1.1f + tier * 0.15f) * s, Rgb(44, 40, 36));
+        c.Line(x - len * 0.9f * s, y - 11 * s, x - (len * 0.9f + 4) * s, y - 10.8f * s, 0.9f * s, Rgb(230, 232, 240));
+    } else {
+        // Rifle across the chest, longer and heavier with the tier.
+        c.Line(x - 4 * s, y - 9 * s, x + len * 0.6f * s, y - 17 * s, (1.0f + tier * 0.15f) * s, Rgb(44, 40, 36));
+    }
+    if (role == UnitRole::Defender) {
+        // A shield before the body: a round wooden one first, a tall armoured one later.
+        Colour face = tier <= 2 ? Rgb(150, 104, 56) : Rgb(96, 104, 116);
+        if (tier <= 2) {
+            c.FillEllipse(x - 3 * s, y - 11 * s, 4.2f * s, 5 * s, Darken(face, 0.35f));
+            c.FillEllipse(x - 3 * s, y - 11 * s, 3.4f * s, 4.2f * s, face);
+            c.FillEllipse(x - 3 * s, y - 11 * s, 1 * s, 1 * s, Rgb(200, 190, 150));
+        } else {
+            c.FillPolygon({{x - 7 * s, y - 17 * s}, {x + 0.5f * s, y - 17 * s}, {x + 0.5f * s, y - 4 * s}, {x - 7 * s, y - 4 * s}}, Darken(face, 0.3f));
+            c.FillPolygon({{x - 6.3f * s, y - 16.3f * s}, {x - 0.2f * s, y - 16.3f * s}, {x - 0.2f * s, y - 4.7f * s}, {x - 6.3f * s, y - 4.7f * s}}, face);
+            c.Line(x - 5.5f * s, y - 14 * s, x - 1 * s, y - 14 * s, 0.8f * s, Rgb(150, 200, 230));  // vision slit
+        }
+    }
     if (tier >= 4) c.FillEllipse(x - 4 * s, y - 13 * s, 2 * s, 3 * s, Darken(uniform, 0.4f));  // pack
     (void)d;
 }
 
+// The uniform leans toward a colour of the role: the scout's light field green, the
+// defender's blue-grey, the attacker's dark brown.
+Colour RoleTint(UnitRole role, Colour base) {
+    switch (role) {
+        case UnitRole::Scout: return Mix(base, Rgb(150, 170, 90), 0.55f);
+        case UnitRole::Defender: return Mix(base, Rgb(80, 100, 130), 0.45f);
+        case UnitRole::Attacker: return Mix(base, Rgb(110, 70, 40), 0.4f);
+        default: return base;
+    }
+}
+
 void Infantry(Canvas& c, const UnitLook& look, uint32_t seed) {
     // Each type gets its own shade of the tier's uniform, so neighbours in a list differ.
-    Colour u = Mix(TierColour(UnitClass::Infantry, look.Tier), HashUnit(seed) < 0.5f ? Rgb(60, 60, 50) : Rgb(150, 140, 110), HashUnit(seed, 1) * 0.3f);
+    Colour u = TypeShade(RoleTint(look.Role, TierColour(UnitClass::Infantry, look.Tier)), seed);
     if (look.Kind == UnitLook::Skyring) {
         u = Mix(Rgb(70, 120, 190), Rgb(40, 60, 110), HashUnit(seed, 2));
         // Sparks of the gate's light around them.
@@ -81,6 +186,11 @@ void Infantry(Canvas& c, const UnitLook& look, uint32_t seed) {
         }
     }
     int count = look.Tier >= 4 ? 3 : (look.Tier >= 2 ? 2 : 1);
+    if (look.Role == UnitRole::Scout) {  // scouts go alone or in pairs, lightly
+        Soldier(c, X + 2, Ground, 1.6f, u, look.Tier, false, seed, UnitRole::Scout);
+        if (look.Tier >= 3) Soldier(c, X + 20, Ground - 5, 1.4f, u, look.Tier, false, seed + 1, UnitRole::Scout);
+        return;
+    }
     if (look.Kind == UnitLook::Artillery) {
         // A field gun with its crew.
         Point g{X + 2, Ground - 2};
@@ -94,21 +204,46 @@ void Infantry(Canvas& c, const UnitLook& look, uint32_t seed) {
     }
     const float xs[3][3] = {{X, 0, 0}, {X - 11, X + 11, 0}, {X - 18, X + 18, X}};
     const float ys[3][3] = {{Ground, 0, 0}, {Ground - 4, Ground, 0}, {Ground - 6, Ground - 5, Ground + 1}};
-    for (int k = 0; k < count; ++k) Soldier(c, xs[count - 1][k], ys[count - 1][k], 1.55f + 0.04f * look.Tier, u, look.Tier, false, seed + k);
+    for (int k = 0; k < count; ++k)
+        Soldier(c, xs[count - 1][k], ys[count - 1][k], 1.55f + 0.04f * look.Tier, u, look.Tier, false, seed + k, look.Role);
+    Kit(c, look.Kit, xs[count - 1][count - 1], ys[count - 1][count - 1], u);
 }
 
 void Raider(Canvas& c, uint32_t seed) {
-    Colour rags = Rgb(110, 84, 60);
+    Colour rags = TypeShade(Rgb(110, 84, 60), seed);
     Soldier(c, X - 16, Ground - 5, 1.5f, rags, 2, true, seed);
     Soldier(c, X + 16, Ground - 3, 1.5f, Darken(rags, 0.2f), 2, true, seed + 1);
     // Their black banner.
     c.Line(X, Ground + 1, X, Ground - 36, 1.5f, Rgb(80, 60, 40));
-    c.FillPolygon({{X + 0.5f, Ground - 36}, {X + 14, Ground - 33}, {X + 10, Ground - 29}, {X + 14, Ground - 25}, {X + 0.5f, Ground - 26}}, Rgb(30, 26, 26));
+    c.FillPolygon({{X + 0.5f, Ground - 36}, {X + 14, Ground - 33}, {X + 10, Ground - 29}, {X + 14, Ground - 25}, {X + 0.5f, Ground - 26}}, Darken(TypeMarking(seed), 0.6f));
     c.FillEllipse(X + 6, Ground - 30.5f, 2, 2, Rgb(230, 220, 200));
 }
 
+// A fast wheeled car with a small turret: the vehicles that scout.
+void ScoutCar(Canvas& c, Colour paint, int tier) {
+    float s = 0.85f + tier * 0.04f;
+    float cx = X + 4, cy = Ground - 3;
+    GroundShadow(c, cx, cy + 2, 22 * s, 9 * s, 0.35f);
+    IsoBox(c, cx, cy - 4 * s, 17 * s, 8 * s, 6 * s, paint, Lighten(paint, 0.15f));
+    for (int k = -1; k <= 1; k += 2)
+        for (int side = 0; side < 2; ++side) {
+            Point w = Iso(cx, cy, k * 11.0f * s, side ? 8.5f * s : -8.5f * s, 2.5f * s);
+            c.FillEllipse(w.x, w.y, 3.4f * s, 3.4f * s, Rgb(36, 34, 32));
+            c.FillEllipse(w.x, w.y, 1.3f * s, 1.3f * s, Rgb(120, 118, 110));
+        }
+    Point t = Iso(cx, cy - 10 * s, 2 * s, 0);
+    c.FillEllipse(t.x, t.y, 5 * s, 3.4f * s, Lighten(paint, 0.1f));
+    Point muzzle = Iso(t.x, t.y, -13 * s, 2 * s);
+    c.Line(t.x, t.y, muzzle.x, muzzle.y, 1.5f * s, Rgb(50, 52, 48));
+    c.Line(t.x + 3 * s, t.y - 2 * s, t.x + 6 * s, t.y - 16 * s, 0.8f, Rgb(40, 40, 40));  // antenna
+}
+
 void Tank(Canvas& c, const UnitLook& look, uint32_t seed) {
-    Colour paint = TierColour(UnitClass::Tank, look.Tier);
+    Colour paint = TypeShade(TierColour(UnitClass::Tank, look.Tier), seed);
+    if (look.Role == UnitRole::Scout) {
+        ScoutCar(c, paint, look.Tier);
+        return;
+    }
     float s = 0.95f + look.Tier * 0.055f;
     float cx = X + 4, cy = Ground - 2;
     GroundShadow(c, cx, cy + 2, 28 * s, 11 * s, 0.35f);
@@ -119,6 +254,10 @@ void Tank(Canvas& c, const UnitLook& look, uint32_t seed) {
         c.FillEllipse(w.x, w.y, 2.2f * s, 2.2f * s, Rgb(90, 88, 80));
     }
     IsoBox(c, cx, cy - 5 * s, 18 * s, 10 * s, 5 * s, paint, Lighten(paint, 0.12f));
+    {  // the type's marking across the hull's front face
+        Point a = Iso(cx, cy - 5 * s, 4 * s, 10 * s, 2.5f * s), b = Iso(cx, cy - 5 * s, 9 * s, 10 * s, 2.5f * s);
+        c.Line(a.x, a.y, b.x, b.y, 2.2f * s, TypeMarking(seed));
+    }
     if (look.Tier >= 3) {  // camouflage blotches on the hull top
         Dice d(seed);
         for (int k = 0; k < 4; ++k) {
@@ -146,7 +285,7 @@ void Tank(Canvas& c, const UnitLook& look, uint32_t seed) {
 }
 
 void Aircraft(Canvas& c, const UnitLook& look, uint32_t seed) {
-    Colour paint = TierColour(UnitClass::Aircraft, look.Tier);
+    Colour paint = TypeShade(TierColour(UnitClass::Aircraft, look.Tier), seed);
     float s = look.Kind == UnitLook::Bomber ? 1.45f : 1.2f + look.Tier * 0.03f;
     float cx = X, cy = 22;
     c.FillEllipse(cx + 8, Ground, 22 * s, 6 * s, Rgb(20, 24, 16), 0.3f);  // shadow far below
@@ -202,12 +341,11 @@ void Aircraft(Canvas& c, const UnitLook& look, uint32_t seed) {
     // Roundel.
     Point r = Iso(cx, cy, (sweep + 4) * s, 16 * s);
     c.FillEllipse(r.x, r.y, 2.5f * s, 1.6f * s, Rgb(240, 240, 240));
-    c.FillEllipse(r.x, r.y, 1.2f * s, 0.8f * s, Rgb(200, 40, 40));
-    (void)seed;
+    c.FillEllipse(r.x, r.y, 1.2f * s, 0.8f * s, TypeMarking(seed));
 }
 
 void Ship(Canvas& c, const UnitLook& look, uint32_t seed) {
-    Colour paint = TierColour(UnitClass::Ship, look.Tier);
+    Colour paint = TypeShade(TierColour(UnitClass::Ship, look.Tier), seed);
     float len = 22 + look.Tier * 4.5f, beam = 6 + look.Tier * 0.7f;
     float cx = X, cy = Ground - 4;
     // Wake and bow wave on the water.
@@ -235,7 +373,7 @@ void Ship(Canvas& c, const UnitLook& look, uint32_t seed) {
     if (look.Tier <= 1) {  // a sailing boat
         Point m = Iso(cx, cy, 0, 0, 4);
         c.Line(m.x, m.y, m.x, m.y - 30, 1.2f, Rgb(90, 70, 50));
-        c.FillPolygon({{m.x + 1, m.y - 29}, {m.x + 1, m.y - 4}, {m.x + 16, m.y - 6}}, Rgb(244, 240, 226));
+        c.FillPolygon({{m.x + 1, m.y - 29}, {m.x + 1, m.y - 4}, {m.x + 16, m.y - 6}}, Mix(Rgb(244, 240, 226), TypeMarking(seed), 0.3f));
         c.FillPolygon({{m.x - 1, m.y - 26}, {m.x - 1, m.y - 6}, {m.x - 12, m.y - 6}}, Rgb(220, 214, 200));
         return;
     }
@@ -252,18 +390,18 @@ void Ship(Canvas& c, const UnitLook& look, uint32_t seed) {
         Point m = Iso(p.x, p.y - 2, k == 1 ? 8 : -10, 0);
         c.Line(p.x, p.y - 2, m.x, m.y, 1.3f, Rgb(50, 50, 50));
     }
-    (void)seed;
 }
 
 void SpaceCraft(Canvas& c, const UnitLook& look, uint32_t seed) {
-    Colour paint = TierColour(UnitClass::Space, look.Tier);
+    Colour paint = TypeShade(TierColour(UnitClass::Space, look.Tier), seed);
+    if (look.Kind == UnitLook::Skyring) paint = Mix(paint, GateGlow(), 0.35f);  // the gate's own craft
     float cx = X, cy = 26;
     c.FillEllipse(cx, Ground, 16, 5, Rgb(110, 210, 255), 0.22f);  // the glow it casts
     if (look.Kind == UnitLook::Satellite || look.Tier == 1) {
-        IsoBox(c, cx, cy + 6, 5, 5, 9, Rgb(200, 170, 70), Rgb(230, 200, 100));
+        IsoBox(c, cx, cy + 6, 5, 5, 9, TypeShade(Rgb(200, 170, 70), seed), TypeShade(Rgb(230, 200, 100), seed));
         for (int side = -1; side <= 1; side += 2) {
             Polygon panel = {Iso(cx, cy, 3, side * 7.0f, -2), Iso(cx, cy, 3, side * 25.0f, -2), Iso(cx, cy, -3, side * 25.0f, -2), Iso(cx, cy, -3, side * 7.0f, -2)};
-            c.FillPolygon(panel, Rgb(40, 60, 130));
+            c.FillPolygon(panel, TypeShade(Rgb(40, 60, 130), seed));
             for (int k = 1; k < 4; ++k) {
                 Point a = Iso(cx, cy, 3, side * (7 + k * 4.5f), -2), b = Iso(cx, cy, -3, side * (7 + k * 4.5f), -2);
                 c.Line(a.x, a.y, b.x, b.y, 0.6f, Rgb(150, 170, 220));
@@ -281,7 +419,7 @@ void SpaceCraft(Canvas& c, const UnitLook& look, uint32_t seed) {
         c.FillEllipse(cx - 2, cy - 4, r * 0.18f, r * 0.12f, Rgb(240, 250, 255));
         for (int k = 0; k < 6; ++k) {
             float a = 3.14159f * (k + 0.5f) / 6;
-            c.FillEllipse(cx - std::cos(a) * r * 0.8f, cy + 2 + std::sin(a) * r * 0.22f, 1.3f, 1.3f, Rgb(255, 220, 90));
+            c.FillEllipse(cx - std::cos(a) * r * 0.8f, cy + 2 + std::sin(a) * r * 0.22f, 1.6f, 1.6f, TypeMarking(seed));
         }
         return;
     }
@@ -297,21 +435,20 @@ void SpaceCraft(Canvas& c, const UnitLook& look, uint32_t seed) {
         return Paint{py < cy ? Lighten(paint, 0.2f) : Darken(paint, 0.1f), 1};
     });
     IsoBox(c, Iso(cx, cy, 6, -1).x, Iso(cx, cy, 6, -1).y, 8, 4, 5, paint, Lighten(paint, 0.25f));
-    c.Line(nose.x, nose.y, tail.x, tail.y, 1.2f, Darken(paint, 0.35f));
+    c.Line(nose.x, nose.y, tail.x, tail.y, 2.2f, TypeMarking(seed));  // the type's stripe
     for (int k = 0; k < 4; ++k) {
         Point w = Iso(cx, cy, -len * 0.5f + k * 8.0f, 10);
         c.FillEllipse(w.x, w.y - 1, 1.1f, 1.1f, Rgb(255, 230, 120));
     }
-    (void)seed;
 }
 
 void Builder(Canvas& c, const UnitLook& look, uint32_t seed) {
     if (look.Tier <= 2) {
         // A worker with a shovel and a loaded wheelbarrow.
-        Soldier(c, X - 10, Ground - 1, 1.5f, Rgb(60, 96, 150), 1, false, seed);
+        Soldier(c, X - 10, Ground - 1, 1.5f, TypeShade(Rgb(60, 96, 150), seed), 1, false, seed);
         c.Line(X - 2, Ground - 20, X + 2, Ground - 2, 1.4f, Rgb(120, 90, 50));
         c.FillPolygon({{X, Ground - 3}, {X + 5, Ground - 2}, {X + 3, Ground + 2}}, Rgb(150, 150, 150));
-        IsoBox(c, X + 16, Ground - 2, 6, 4, 4, Rgb(200, 60, 40), Rgb(120, 100, 80));
+        IsoBox(c, X + 16, Ground - 2, 6, 4, 4, TypeMarking(seed), Rgb(120, 100, 80));
         c.FillEllipse(X + 12, Ground - 6, 4, 2, Rgb(150, 120, 80));
         c.FillEllipse(X + 22, Ground, 2.5f, 2.5f, Rgb(40, 40, 40));
         c.FillEllipse(X - 14, Ground - 24, 0, 0, Rgb(0, 0, 0));
@@ -320,7 +457,7 @@ void Builder(Canvas& c, const UnitLook& look, uint32_t seed) {
         return;
     }
     // Bulldozer.
-    Colour y = Rgb(236, 180, 30);
+    Colour y = TypeShade(Rgb(236, 180, 30), seed);
     float cx = X + 4, cy = Ground - 2;
     GroundShadow(c, cx, cy + 2, 26, 10);
     IsoBox(c, cx, cy, 16, 11, 4, Rgb(50, 48, 44), Rgb(70, 68, 62));
@@ -337,14 +474,14 @@ void Bomb(Canvas& c, const UnitLook& look, uint32_t seed) {
     // A missile on its launcher, marked with the trefoil.
     float cx = X, cy = Ground - 2;
     GroundShadow(c, cx, cy + 2, 26, 10);
-    IsoBox(c, cx, cy, 18, 9, 5, Rgb(70, 80, 60), Rgb(90, 100, 76));
+    IsoBox(c, cx, cy, 18, 9, 5, TypeShade(Rgb(70, 80, 60), seed), TypeShade(Rgb(90, 100, 76), seed));
     for (int k = -2; k <= 2; ++k) {
         Point w = Iso(cx, cy, k * 7.0f, 9, 2);
         c.FillEllipse(w.x, w.y, 2.6f, 2.6f, Rgb(30, 30, 30));
     }
     float len = 26 + look.Tier * 3.0f;
     Point base = Iso(cx, cy, 10, 0, 6), tip{base.x - len * 0.55f, base.y - len * 0.75f};
-    c.Line(base.x, base.y, tip.x, tip.y, 7, Rgb(230, 230, 224));
+    c.Line(base.x, base.y, tip.x, tip.y, 7, TypeShade(Rgb(230, 230, 224), seed));
     c.Line(base.x - (tip.x - base.x) * 0.05f, base.y, base.x + 2, base.y + 2, 9, Rgb(60, 60, 60));
     c.FillEllipse(tip.x, tip.y, 3.5f, 3.5f, Rgb(200, 40, 30));
     Point mid{(base.x + tip.x) / 2, (base.y + tip.y) / 2};
@@ -355,7 +492,6 @@ void Bomb(Canvas& c, const UnitLook& look, uint32_t seed) {
                        {mid.x + std::cos(a + 0.45f) * 3.6f, mid.y + std::sin(a + 0.45f) * 3.6f}}, Rgb(20, 20, 20));
     }
     c.FillEllipse(mid.x, mid.y, 1.0f, 1.0f, Rgb(250, 210, 30));
-    (void)seed;
 }
 
 }  // namespace
@@ -363,7 +499,8 @@ void Bomb(Canvas& c, const UnitLook& look, uint32_t seed) {
 Image PaintUnit(int type, const RuleNames& rules) {
     Canvas c(TileW, TileH);
     UnitLook look = LookOfUnit(type, rules);
-    uint32_t seed = Hash(uint32_t(type), 404);
+    // The type's number is its seed: the shades and markings above count with it.
+    const uint32_t seed = uint32_t(type);
     switch (look.Class) {
         case UnitClass::Infantry: Infantry(c, look, seed); break;
         case UnitClass::Raider: Raider(c, seed); break;
@@ -374,8 +511,10 @@ Image PaintUnit(int type, const RuleNames& rules) {
         case UnitClass::Builder: Builder(c, look, seed); break;
         case UnitClass::Bomb: Bomb(c, look, seed); break;
     }
-    if (look.Class != UnitClass::Raider) Chevrons(c, look.Tier);
-    return FlattenKeyed(c);
+    if (look.Class != UnitClass::Raider) Chevrons(c, look.Tier, CoveredBox(c));
+    Image img = FlattenKeyed(c);
+    Outline(img, UnitOutline);
+    return img;
 }
 
 }  // namespace art

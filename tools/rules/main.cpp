@@ -1,5 +1,5 @@
 // skyring-make-rules: turns the human-editable rule sources (data/rules/*.tsv) into the twelve
-// rule files the game reads ("Data/Game data/*.vlk").
+// rule files the game reads and its list of city names ("Data/Game data/*.vlk").
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         const skyring::rules::RuleSources sources = skyring::rules::ReadRuleSources(argv[1]);
         skyring::rules::CheckRuleSources(sources);
         skyring::rules::WriteRuleFiles(sources.Rules, argv[2]);
+        skyring::rules::WriteCityNames(sources.CityNames, argv[2]);
     } catch (const skyring::rules::SourceError& e) {
         std::fprintf(stderr, "skyring-make-rules: %s\n", e.what());
         return 1;

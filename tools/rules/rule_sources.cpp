@@ -1,7 +1,10 @@
 // Reading data/rules/*.tsv into the rule tables, one table per rule file.
 #include "rule_sources.h"
 
+#include <map>
 #include <sstream>
+
+#include "world/city_names.h"
 
 namespace skyring::rules {
 
@@ -233,6 +236,26 @@ void ReadResearch(RuleSources& s, const std::string& folder) {
     }
 }
 
+// One name a line; the engine's own limits (world/city_names.h) are checked here already, so
+// that the list the game reads is never refused.
+void ReadCityNames(RuleSources& s, const std::string& folder) {
+    s.CityNameSource = LoadTable(folder, SourceNames::CityNames, {"jmeno"});
+    const SourceTable& t = s.CityNameSource;
+    std::map<std::string, int> seen;
+    for (int r = 0; r < t.Rows(); ++r) {
+        const std::string name = t.Text(r, "jmeno");
+        size_t characters = 0;
+        for (unsigned char c : name) characters += (c & 0xC0) != 0x80;
+        if (characters > CityNameMaxCharacters)
+            t.Fail(r, "jmeno", "a city name has at most " + std::to_string(CityNameMaxCharacters) + " characters");
+        if (name.front() == ' ' || name.back() == ' ') t.Fail(r, "jmeno", "a city name starts or ends with a blank");
+        if (const auto [at, added] = seen.emplace(name, t.Line(r)); !added)
+            t.Fail(r, "jmeno", "\"" + name + "\" is already on line " + std::to_string(at->second));
+        s.CityNames.push_back(name);
+    }
+    if (s.CityNames.empty()) throw SourceError(t.File() + ": the list has no city names");
+}
+
 }  // namespace
 
 RuleSources ReadRuleSources(const std::string& folder) {
@@ -244,6 +267,7 @@ RuleSources ReadRuleSources(const std::string& folder) {
     ReadCityBuildings(s, folder);
     ReadMilitaryGroups(s, folder);
     ReadResearch(s, folder);
+    ReadCityNames(s, folder);
     return s;
 }
 

@@ -26,6 +26,8 @@ struct SourceNames {
     static constexpr const char* CityBuildings = "mestskebudovy.tsv";
     static constexpr const char* MilitaryGroups = "vojenskeskupiny.tsv";
     static constexpr const char* Research = "vyzkum.tsv";
+    // Not a rule file: the list the cities take their names from (mesta.vlk).
+    static constexpr const char* CityNames = "city_names.tsv";
 };
 
 struct RuleSources {
@@ -36,6 +38,10 @@ struct RuleSources {
         Terrains, PollutionLimits, PollutionOutputs, CityBuildings, MilitaryGroups, Research;
     // LevelRows[f][k]: the row of vyzkum.tsv holding level k of field f (entry 0 unused).
     std::array<std::vector<int>, 9> LevelRows;
+
+    // The city names in file order, and their source.
+    std::vector<std::string> CityNames;
+    SourceTable CityNameSource;
 };
 
 // Reads every source of `folder`; throws SourceError naming file, line and column.
@@ -47,5 +53,7 @@ void CheckRuleSources(const RuleSources& sources);
 
 // Writes the twelve rule files into `folder` (created when missing), Windows-1250 with CR LF.
 void WriteRuleFiles(const RuleSet& rules, const std::string& folder);
+// Writes the city names into `folder`/mesta.vlk, one a line, in the same form.
+void WriteCityNames(const std::vector<std::string>& names, const std::string& folder);
 
 }  // namespace skyring::rules

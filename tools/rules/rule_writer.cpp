@@ -125,4 +125,11 @@ void WriteRuleFiles(const RuleSet& r, const std::string& folder) {
     commit("vyzkum.vlk", [&](TextWriter& w) { WriteResearch(r, w); });
 }
 
+void WriteCityNames(const std::vector<std::string>& names, const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    TextWriter w;
+    for (const std::string& n : names) w.String(n);
+    w.Commit(folder + "/mesta.vlk");
+}
+
 }  // namespace skyring::rules
