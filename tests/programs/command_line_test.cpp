@@ -4,11 +4,9 @@
 // on its current unit or on --view X Y, and the errors that keep it from drawing).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <regex>
 #include <set>
 #include <stb_image.h>
-#include <sys/wait.h>
 
 #include "cli/run_tool.h"
 #include "world/temp_folder.h"
@@ -24,16 +22,7 @@ std::string Program(const std::string& name) {
 
 testing::ToolRun RunProgram(const std::string& program, const std::string& arguments, const fs::path& folder = {}) {
     const std::string in = folder.empty() ? "" : "cd '" + folder.string() + "' && ";
-    testing::ToolRun result;
-    const std::string command = in + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + Program(program) + "' " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, got);
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return testing::RunCommand(in + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + Program(program) + "' " + arguments + " 2>&1");
 }
 
 struct Picture {
