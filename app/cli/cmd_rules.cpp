@@ -32,6 +32,7 @@ int RunRules(const Args& args) {
     for (const auto& table : tables) std::printf("%s %d\n", table.name, table.entries);
     for (int field = 1; field <= ResearchFieldCount; ++field)
         std::printf("TechLevels[%d] %d\n", field, RuleSet::Count(rules.TechLevels[field]));
+    std::printf("CityNames %zu\n", world.CityNames.size());
     return 0;
 }
 

@@ -54,5 +54,6 @@ int RunTurn(const Args& args);
 int RunKeys(const Args& args);
 int RunReplay(const Args& args);
 int RunBench(const Args& args);
+int RunBalance(const Args& args);
 
 }  // namespace skyring::cli

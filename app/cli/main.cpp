@@ -17,7 +17,8 @@ struct Command {
     int (*run)(const Args&);
     const char* usage;
     // Every option the command takes, each name once, separated by spaces. --root, --settings
-    // and --seed are read by every command's start.
+    // and --seed are read by every command's start. A command that lists "help" prints its own
+    // help; for the others --help prints the usage line.
     const char* options;
 };
 
@@ -32,6 +33,10 @@ const Command commands[] = {
      "in out keys"},
     {"replay", RunReplay, "replay FOLDER --out FILE", "out"},
     {"bench", RunBench, "bench [--root DIR] [--size X Y] [--computers N] [--turns N] [--seed N]", "size computers turns"},
+    {"balance", RunBalance,
+     "balance [--root DIR] [--seeds A-B] [--months N] [--size X Y] [--computers N] [--player idle|settler]\n"
+     "      one line per seed, then a summary; --help says what each column means",
+     "seeds months size computers player help"},
 };
 
 void PrintUsage(FILE* to) {
@@ -95,7 +100,9 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[1], c.name) != 0) continue;
         try {
             Args args = ParseArgs(argc, argv);
+            // Help needs no data folder: it works before anything is installed or found.
             if (args.Has("help")) {
+                if (Takes(c, "help")) return c.run(args);
                 std::printf("usage: skyring-cli %s\n", c.usage);
                 return 0;
             }

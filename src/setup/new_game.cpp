@@ -29,6 +29,16 @@ constexpr int OpeningComputerCount = 7;
 // Random draws of a start square before the search falls back to listing every square.
 constexpr int RandomStartDraws = 10000;
 
+// Computer players are drawn warlike. A computer player attacks a city from a relation below
+// 15001 + random(20 x aggression); its relations start at 40000 - 100 x aggression and only drift
+// upward. From about 210 the start lies within that reach, so every computer player of this
+// draw may come to fight, the angriest at once, the mildest seldom; below it a nation would
+// never attack unprovoked. The player can still type any aggression in the new-map window.
+uint8_t DrawComputerAggression(GameWorld& world) {
+    return uint8_t(ComputerAggressionLowest +
+                   int(world.Rng.Next(uint32_t(ComputerAggressionHighest - ComputerAggressionLowest + 1))));
+}
+
 bool Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
     return false;
@@ -44,7 +54,7 @@ void SetUpAddedComputer(GameWorld& world, const NewGameSettings& s, hraciinfo& p
     player.Number = uint32_t(number);
     player.Name = player.Nation = Noname;
     player.Flag = number <= s.FlagLimit ? uint16_t(number) : 0;
-    player.Aggression = uint8_t(world.Rng.Next(255));
+    player.Aggression = DrawComputerAggression(world);
     player.Race = 1;
     player.TechFocus = uint8_t(world.Rng.Next(7) + 1);
     player.Money = 10000;
@@ -130,7 +140,7 @@ NewGameSettings PrepareNewGame(GameWorld& world) {
         player.Number = uint32_t(i);
         player.Name = player.Nation = Noname;
         player.Flag = uint16_t(i > 21 ? 21 : i);
-        player.Aggression = uint8_t(world.Rng.Next(255) + 1);
+        player.Aggression = DrawComputerAggression(world);
         player.Race = 1;
         player.TechFocus = uint8_t(world.Rng.Next(7) + 1);
         player.ResearchTarget = player.TechFocus;

@@ -46,17 +46,20 @@ struct NewGameSettings {
 
     // ---- " NASTAVENÍ MAPY : " (WarnAboutMapSize when a size field changes) ----
     // The window's X field sets MapSizeY and its Y field MapSizeX, as it always has.
-    int64_t MapSizeXField = 128;  // " Velikost mapy X :  "
-    int64_t MapSizeYField = 64;   // " Velikost mapy Y : "
-    int64_t Seas = 10;            // " Počet moří :  "        (low 8 bits used)
-    int64_t SeaExtent = 1300;     // " Rozloha moří : "       (32-bit)
+    // The default world is small and mostly land, so that eight nations meet within the first
+    // two years and their armies can walk to each other: on a larger map, or one cut up by
+    // many seas and rivers, the computer players found their cities far away and never come.
+    int64_t MapSizeXField = 64;   // " Velikost mapy X :  "
+    int64_t MapSizeYField = 48;   // " Velikost mapy Y : "
+    int64_t Seas = 4;             // " Počet moří :  "        (low 8 bits used)
+    int64_t SeaExtent = 300;      // " Rozloha moří : "       (32-bit)
     int64_t Deserts = 10;         // " Počet pouští : "
     int64_t DesertExtent = 130;   // " Rozloha pouští : "
     int64_t Forests = 10;         // " Počet lesů : "
     int64_t ForestExtent = 130;   // " Rozloha lesů : "
     int64_t Plains = 10;          // " Počet planin : "
     int64_t PlainExtent = 130;    // " Rozloha planin : "
-    int64_t Rivers = 10;          // " Počet řek : "
+    int64_t Rivers = 2;           // " Počet řek : "
     int64_t Ranges = 10;          // " Počet pohoří : "
 
     // ---- What the window keeps beside its fields ----
@@ -75,6 +78,10 @@ extern const char* const HelpText2;
 
 // Opening the window: re-seeds the generator, prepares the human player and seven computer
 // players in the window's copy of the world's players, and fills the edit buffer with player 2.
+// Every computer player, also one added by raising the count, draws its aggression from
+// ComputerAggressionLowest .. ComputerAggressionHighest.
+inline constexpr int ComputerAggressionLowest = 215;
+inline constexpr int ComputerAggressionHighest = 255;
 NewGameSettings PrepareNewGame(GameWorld& world);
 // "Map editor" on the title screen: turns the editor mode on (it stays on for the run), then
 // opens the window; "OK" then makes a fully visible field to paint on and starts no timer.

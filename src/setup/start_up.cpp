@@ -6,6 +6,7 @@
 
 #include "setup/asset_catalogue.h"
 #include "setup/settings_file.h"
+#include "world/city_names.h"
 #include "world/rule_tables.h"
 #include "world/text_file.h"
 
@@ -40,6 +41,12 @@ StartUpResult StartUp(GameWorld& world, const StartUpOptions& options) {
     world.RulesFailure = rules.Complete ? "" : (rules.FailedFile.empty() ? rules.Error : rules.FailedFile);
     if (!rules.Complete) result.RulesError = rules.Error;
     if (!rules.Warning.empty()) world.UI().Warning(rules.Warning);
+
+    // The city names are our own data beside the rule set; without them every city is
+    // "Město" + its number, which the warning says once.
+    CityNameList names = LoadCityNames(root);
+    world.CityNames = std::move(names.Names);
+    if (!names.Warning.empty()) world.UI().Warning(names.Warning);
 
     world.Assets = CountAssets(root);
     return result;

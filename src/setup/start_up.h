@@ -1,8 +1,8 @@
 // Start-up: how the game and skyring-cli bring a world from nothing to the title screen, so
 // that both prepare it the same way. An empty world (a 3 x 3 map of margin squares, two empty
-// players, player 1 current, no fight), the settings, the random generator, the rule set and
-// the counts of the flag pictures, label pictures and music files the rules read (a new game's
-// flags and the raiders' flag depend on them).
+// players, player 1 current, no fight), the settings, the random generator, the rule set, the
+// city names, and the counts of the flag pictures, label pictures and music files the rules
+// read (a new game's flags and the raiders' flag depend on them).
 #pragma once
 
 #include <cstdint>

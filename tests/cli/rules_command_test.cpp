@@ -25,6 +25,7 @@ TEST(RulesCommand, PrintsTheSizeOfEveryTable) {
     TempFolder folder;
     auto files = SmallRuleSet();
     files["specialbud.vlk"] = Lines({"12", "3", "0", "5"});
+    files["mesta.vlk"] = Lines({"Horní Lhota", "Dolní Lhota"});
     WriteRuleSet(folder, files);
     const ToolRun run = RunTool("rules --root '" + folder.Path().string() + "'");
     EXPECT_EQ(run.status, 0) << run.output;
@@ -34,7 +35,7 @@ TEST(RulesCommand, PrintsTheSizeOfEveryTable) {
               "UnitTypes 2\nBuildingNames 2\nBuildingPrices 2\nBuildingSites 2\nSpecialBuildings 2\n"
               "ProductionEntries 1\nTerrainTypes 1\nPollutionLimits 2\nPollutionOutputs 1\nCityBuildingTypes 1\n"
               "MilitaryGroups 3\nTechLevels[1] 2\nTechLevels[2] 2\nTechLevels[3] 2\nTechLevels[4] 2\n"
-              "TechLevels[5] 2\nTechLevels[6] 2\nTechLevels[7] 2\nTechLevels[8] 2\n");
+              "TechLevels[5] 2\nTechLevels[6] 2\nTechLevels[7] 2\nTechLevels[8] 2\nCityNames 2\n");
     // Rewritten as at start-up.
     EXPECT_EQ(folder.Read("Data/Game data/specialbud.vlk"), "12\r\n3\r\n");
 }

@@ -75,9 +75,10 @@ TEST_F(GameRuleSet, TerrainsOneToSevenAreInTheirFixedOrderAndOnlyOreMountainsYie
         const auto& y = rules_.TerrainTypes[t].Yield;
         EXPECT_EQ(y[3] > 0, t == 5) << "plutonium";
         EXPECT_EQ(y[4] > 0, t == 6) << "Vardium";
-        // Plains feed best, forests give the most food and work together: both are worth working.
+        // Plains feed best and no square yields more food and work together: a plain is never
+        // a poor square to work.
         EXPECT_GE(plain.Yield[1], y[1]);
-        EXPECT_GE(forest.Yield[1] + forest.Yield[2], y[1] + y[2]);
+        EXPECT_GE(plain.Yield[1] + plain.Yield[2], y[1] + y[2]);
         // Every terrain a city may stand on feeds its first inhabitant, so no city starves on its own square.
         if (rules_.TerrainTypes[t].MoveClass[1]) {
             EXPECT_GE(y[1], 1);
@@ -85,6 +86,7 @@ TEST_F(GameRuleSet, TerrainsOneToSevenAreInTheirFixedOrderAndOnlyOreMountainsYie
     }
     EXPECT_GT(plain.Yield[2], 0);
     EXPECT_GT(forest.Yield[1], 0);
+    EXPECT_GT(forest.Yield[2], plain.Yield[2]) << "forests build better than plains";
     // Ore is rare: the two ore mountains have the smallest generation weights.
     for (int t : {1, 2, 3, 4, 7}) {
         EXPECT_LT(rules_.TerrainTypes[5].GenerationWeight, rules_.TerrainTypes[t].GenerationWeight);
@@ -219,27 +221,83 @@ TEST_F(GameRuleSet, CityBuildingsCoverEveryEffectAndSquareBuildingsHaveTheirPlac
         }
 }
 
-TEST_F(GameRuleSet, AFirstCityOnAPlainDefendsItselfInTenMonthsAndResearchesInTwenty) {
-    // A new city of one inhabitant works its own square; it eats one food, and production takes
-    // only the food above the store's floor of 10, so the spare food is the yield minus one.
-    const int food = rules_.TerrainTypes[1].Yield[1] - 1;
-    const int work = rules_.TerrainTypes[1].Yield[2];
-    ASSERT_GT(food, 0);
-    ASSERT_GT(work, 0);
+bool CityMayStandOn(const RuleSet& rules, int terrain) {
+    for (const BuildingSite& s : rules.BuildingSites)
+        if (s.SiteBuilding == BuildingCity && s.SiteTerrain == terrain) return true;
+    return false;
+}
+
+// Months a new city of one inhabitant, working only its own square of the terrain, takes to
+// finish an item: it eats one food, and production takes only the food above the store's floor
+// of 10, so the spare food is the yield minus one. 1000 when it never does.
+int MonthsToBuild(const povrchudaje& terrain, int food, int work) {
+    const int spareFood = terrain.Yield[1] - 1;
+    const int months = std::max(work == 0 ? 0 : terrain.Yield[2] > 0 ? CeilDiv(work, terrain.Yield[2]) : 1000,
+                                food == 0 ? 0 : spareFood > 0 ? CeilDiv(food, spareFood) : 1000);
+    return std::max(months, 1);
+}
+
+// The cheapest defender a new city can build, in months on the terrain.
+int MonthsToFirstDefender(const RuleSet& rules, const povrchudaje& terrain) {
     hraciinfo beginner;
-    int defender = 1000;
-    for (const jednotkainfo& u : rules_.UnitTypes | std::views::drop(1))
+    int best = 1000;
+    for (const jednotkainfo& u : rules.UnitTypes | std::views::drop(1))
         if (Buildable(beginner, u) && u.Defence > 0 && u.Attack > 0)
-            defender = std::min(defender, std::max(CeilDiv(u.Cost[2], work), CeilDiv(u.Cost[1], food)));
-    EXPECT_LE(defender, 10);
+            best = std::min(best, MonthsToBuild(terrain, u.Cost[1], u.Cost[2]));
+    return best;
+}
+
+TEST_F(GameRuleSet, EveryStartSquareTakesACity) {
+    // A new game's builders start on any square they may enter; the first city is founded there.
+    const jednotkainfo& builder = rules_.UnitTypes[14];
+    GameWorld world;
+    world.Rules = rules_;
+    for (int t = 1; t < int(rules_.TerrainTypes.size()); ++t)
+        if (TerrainEnterable(world, 14, t)) {
+            EXPECT_TRUE(CityMayStandOn(rules_, t)) << builder.Name << " may start on " << rules_.TerrainTypes[t].Name;
+        }
+}
+
+TEST_F(GameRuleSet, AFirstCityDefendsItselfByMonthSixAnywhereAndByMonthFiveOnAPlain) {
+    // Founded in month 1, a city that needs N months has its defender in month N + 1.
+    EXPECT_LE(MonthsToFirstDefender(rules_, rules_.TerrainTypes[1]), 4) << "on a plain";
+    for (int t = 1; t < int(rules_.TerrainTypes.size()); ++t)
+        if (CityMayStandOn(rules_, t)) {
+            EXPECT_LE(MonthsToFirstDefender(rules_, rules_.TerrainTypes[t]), 5) << rules_.TerrainTypes[t].Name;
+        }
+}
+
+TEST_F(GameRuleSet, AFirstCityOnAPlainGrowsInItsFirstYearAndResearchesByMonthEighteen) {
+    const povrchudaje& plain = rules_.TerrainTypes[1];
+    // A city grows when its food store (10 at founding) exceeds 50 x its size; a city that
+    // grows builds builders, and the computer players' nations spread only through them.
+    const int spareFood = plain.Yield[1] - 1;
+    ASSERT_GT(spareFood, 0);
+    EXPECT_LE(CeilDiv(51 - 10, spareFood), 10);
+    // A builder after growing takes a few months more, not another year.
+    EXPECT_LE(MonthsToBuild(plain, rules_.UnitTypes[14].Cost[1], rules_.UnitTypes[14].Cost[2]), 4);
 
     int cheapestLevel = 1 << 30;
     for (int f = 1; f <= 8; ++f) cheapestLevel = std::min(cheapestLevel, rules_.TechLevels[f][1].Cost);
     int research = 1000;
     for (const budovymesta& b : rules_.CityBuildingTypes | std::views::drop(1))
         if (b.Effect == 11 && b.Production > 0 && b.ReqLevel1 == 0 && b.ReqLevel2 == 0)
-            research = std::min(research, CeilDiv(int(b.WorkCost), work) + CeilDiv(cheapestLevel, b.Production));
-    EXPECT_LE(research, 20);
+            research = std::min(research, CeilDiv(int(b.WorkCost), plain.Yield[2]) + CeilDiv(cheapestLevel, b.Production));
+    EXPECT_LE(research, 18);
+}
+
+TEST_F(GameRuleSet, ScoutsAndBuildersWalkThreeSquaresAMonthOrMore) {
+    // Scouts are named for it: "průzkumník", "zvěd" (the research rocket "Výzkumná raketa" is
+    // no scout, but flies faster still).
+    int scouts = 0;
+    for (const jednotkainfo& u : rules_.UnitTypes | std::views::drop(1)) {
+        const bool scout = u.Name.find("růzkum") != std::string::npos || u.Name.find("zvěd") != std::string::npos;
+        if (!scout) continue;
+        ++scouts;
+        EXPECT_GE(u.MaxMoves, 3) << u.Name;
+    }
+    EXPECT_GE(scouts, 3);
+    EXPECT_GE(rules_.UnitTypes[14].MaxMoves, 3) << rules_.UnitTypes[14].Name;
 }
 
 }  // namespace

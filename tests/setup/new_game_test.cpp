@@ -76,7 +76,8 @@ TEST_F(NewGame, OpeningPreparesPlayersInTheWindowsOwnCopy) {
         EXPECT_EQ(p.Number, uint32_t(i));
         EXPECT_EQ(p.Name, "Noname");
         EXPECT_EQ(p.Flag, i);
-        EXPECT_GE(p.Aggression, 1);
+        EXPECT_GE(p.Aggression, ComputerAggressionLowest);
+        EXPECT_LE(p.Aggression, ComputerAggressionHighest);
         EXPECT_EQ(p.Race, 1);
         EXPECT_GE(p.TechFocus, 1);
         EXPECT_LE(p.TechFocus, 7);
@@ -105,6 +106,7 @@ TEST_F(NewGame, ComputerCountIsCappedAt254AndNewEntriesAreSetUp) {
         EXPECT_EQ(s.Players[i].Name, "Noname");
         EXPECT_EQ(s.Players[i].Race, 1);
         EXPECT_EQ(s.Players[i].Money, 10000);
+        EXPECT_GE(s.Players[i].Aggression, ComputerAggressionLowest);  // drawn as in a new game
         EXPECT_EQ(s.Players[i].Flag, i <= 9 ? i : 0);  // above the flag pictures: none
     }
     ASSERT_TRUE(ChangeComputerCount(world, s, 254, &error));

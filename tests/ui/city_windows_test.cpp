@@ -187,27 +187,35 @@ TEST(CityWindow, ProductionIsChosenQueuedBoughtAndTheUnitFollowsAtTheEndOfTheMon
     WaitForMap(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
 
-    // The month completes the unit on the city's square and takes the queued item.
-    const int64_t before = world.LiveUnitCount;
+    // The month completes the unit on the city's square and takes the queued item. The computer
+    // players found cities in the same month, so the city record is looked up afresh (the city
+    // table may have moved) and only player 1's units are counted (founding uses builders up).
+    const int cityX = c.X, cityY = c.Y;
     auto unitsOfTypeHere = [&] {
         int n = 0;
         for (size_t u = 1; u < world.Units.size(); ++u)
             if (world.Units[u].IsLive() && world.Units[u].Owner == 1 && world.Units[u].Type == type &&
-                world.Units[u].X == c.X && world.Units[u].Y == c.Y)
+                world.Units[u].X == cityX && world.Units[u].Y == cityY)
                 ++n;
         return n;
     };
+    auto unitsOfPlayer1 = [&] {
+        int n = 0;
+        for (size_t u = 1; u < world.Units.size(); ++u) n += world.Units[u].IsLive() && world.Units[u].Owner == 1;
+        return n;
+    };
     const int here = unitsOfTypeHere();
+    const int before = unitsOfPlayer1();
     ui.ClickItem("Konec kola");
     WaitForMap(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
-    EXPECT_GE(world.LiveUnitCount, before);
+    EXPECT_EQ(unitsOfPlayer1(), before + 1);
     EXPECT_EQ(unitsOfTypeHere(), here + 1);
     EXPECT_EQ(world.Cities[city].ProducingUnit, type);  // the queued entry
     EXPECT_EQ(world.Cities[city].Queue.size(), 1u);
 
     // "Stornuj vyrobu" asks; "Ano" empties the production.
-    ClickSquareOnMap(ui, c.X, c.Y);
+    ClickSquareOnMap(ui, cityX, cityY);
     ui.WaitForWindow("Povrch");
     ui.ClickItem("Upravit vyrobu");
     ui.WaitForWindow("Nabídka možné výroby v tomto městě");

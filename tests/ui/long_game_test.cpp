@@ -1,4 +1,4 @@
-// Twenty months played as a new player plays them: walk the builders, found cities, end the
+// Twenty months played as a new player plays them: walk the builders, found a city, end the
 // month from the menu, be attacked by a computer player's soldier halfway and fight it out in
 // the combat window, and look at the map at the end.
 #include <gtest/gtest.h>
@@ -90,6 +90,9 @@ TEST(LongGame, TwentyMonthsOfWalkingFoundingAndEndingTurns) {
         auto& fields = dynamic_cast<screen::NewMapWindow*>(ui.Window.TopModal())->Fields();
         fields.MapSizeXField = 48;
         fields.MapSizeYField = 48;
+        // A peaceful neighbour: the computer player's attack of month 10 is the scripted one.
+        fields.EditBuffer.Aggression = 0;
+        dynamic_cast<screen::NewMapWindow*>(ui.Window.TopModal())->CommitSelectedComputer(1);
     });
     ui.Do([&] { dynamic_cast<screen::NewMapWindow*>(ui.Window.TopModal())->CommitComputerCount(1); });
     ui.ClickItem("OK");
@@ -99,11 +102,12 @@ TEST(LongGame, TwentyMonthsOfWalkingFoundingAndEndingTurns) {
 
     int founded = 0;
     for (int month = 1; month <= 20; ++month) {
-        // Every movable unit of player 1 takes a step or two, the first builders found cities.
+        // Every movable unit of player 1 takes a step or two; the first builder founds a city, the
+        // other walks on (it is the one the computer player's soldier attacks in month 10).
         for (int action = 0; action < 12 && world.CurrentUnit > 0; ++action) {
             const jednotka& unit = world.Units[world.CurrentUnit];
             bool builder = world.ValidUnitType(unit.Type) && world.TypeOf(unit).HasSpecial(SpecialBuilder);
-            if (builder && founded < 2 && month >= 2 && month % 2 == 0) {
+            if (builder && founded < 1 && month >= 2 && month % 2 == 0) {
                 int cities = world.LastCityNumber();
                 ui.TypeText("b");
                 ASSERT_TRUE(ui.RunScript()) << ui.Failed();

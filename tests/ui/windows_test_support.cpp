@@ -24,6 +24,12 @@ void StartSmallGame(UiHarness& ui, int computers) {
         window->Fields().MapSizeYField = 30;
         window->Fields().SeaExtent = 100;
         ChangeComputerCount(ui.World, window->Fields(), computers, nullptr);
+        // Peaceful neighbours, typed into the window as a player may: a computer player's attack
+        // would open a combat window in the middle of a window test (the combat tests script
+        // their own attacks).
+        for (size_t p = 2; p < window->Fields().Players.size(); ++p) window->Fields().Players[p].Aggression = 0;
+        window->Fields().EditBuffer.Aggression = 0;
+        window->CommitSelectedComputer(window->Fields().SelectedComputer);  // the field shows it
     });
     ui.ClickItem("OK");
     ui.Then([&ui] { return !ui.Main->TitleShown() && !ui.Window.ModalOpen(); }, "the game screen");

@@ -11,7 +11,8 @@
 
 namespace skyring::uitest {
 
-// Starts a small new game (30 x 40, few seas) from the title screen through the new-map window.
+// Starts a small new game (30 x 40, few seas, computer players of aggression 0) from the title
+// screen through the new-map window.
 void StartSmallGame(UiHarness& ui, int computers = 2);
 // The first builder of player 1 founds a city with "b"; returns the city (0 when it failed).
 int FoundCityWithFirstBuilder(UiHarness& ui);
