@@ -82,6 +82,8 @@ TEST(Programs, ABadCommandLineSaysWhatIsWrongAndShowsTheUsage) {
         {"skyring-cli", "conquer", "skyring-cli: unknown command \"conquer\""},
         {"skyring-cli", "new --out x.sav --colour red", "skyring-cli new: unknown option --colour"},
         {"skyring-cli", "rules --turns 3", "skyring-cli rules: unknown option --turns"},
+        // The report plays a range of seeds: one --seed would be ignored, so it is refused.
+        {"skyring-cli", "balance --seed 3", "skyring-cli balance: unknown option --seed"},
         {"skyring-cli", "", "usage: skyring-cli"},
     };
     testing::TempFolder folder;
