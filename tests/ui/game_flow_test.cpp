@@ -10,31 +10,20 @@
 #include "screen/file_dialog.h"
 #include "screen/new_map_window.h"
 #include "ui/ui_harness.h"
+#include "ui/windows_test_support.h"
 
 namespace skyring::uitest {
 namespace {
 
 using screen::TitleEntry;
 
-// Clicks a title-screen entry where the title screen drew it.
-void ClickTitle(UiHarness& ui, TitleEntry entry) {
-    SDL_Rect r = ui.Main->Title().EntryRect(entry);
-    ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
-}
-
-// Starts a small new game through the title screen and the new-map window.
-void StartSmallGame(UiHarness& ui) {
-    ClickTitle(ui, TitleEntry::NewGame);
-    ui.WaitForWindow("Nastavení nové mapy");
-    ui.Do([&] {
-        auto* window = dynamic_cast<screen::NewMapWindow*>(ui.Window.TopModal());
-        ASSERT_NE(window, nullptr);
-        window->Fields().MapSizeXField = 40;  // the window's X is MapSizeY
-        window->Fields().MapSizeYField = 30;
-        window->Fields().SeaExtent = 100;
+// A small new game with the computer players the window draws (their aggression too).
+void StartDrawnSmallGame(UiHarness& ui) {
+    StartNewGame(ui, [](screen::NewMapWindow& window) {
+        window.Fields().MapSizeXField = 40;  // the window's X is MapSizeY
+        window.Fields().MapSizeYField = 30;
+        window.Fields().SeaExtent = 100;
     });
-    ui.ClickItem("OK");
-    ui.Then([&] { return !ui.Main->TitleShown() && !ui.Window.ModalOpen(); }, "the game screen");
 }
 
 // The first direction key whose step the current unit can take.
@@ -57,7 +46,7 @@ TEST(GameFlow, NewGameFromTheTitleScreenGivesPlayerOneABuilder) {
     ASSERT_TRUE(ui.Failed().empty()) << ui.Failed();
     ASSERT_TRUE(ui.World.RulesComplete) << ui.World.RulesFailure;
     EXPECT_TRUE(ui.Main->TitleShown());
-    StartSmallGame(ui);
+    StartDrawnSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
 
     EXPECT_EQ(ui.World.MonthCounter, 1);
@@ -72,7 +61,7 @@ TEST(GameFlow, NewGameFromTheTitleScreenGivesPlayerOneABuilder) {
 
 TEST(GameFlow, KeysMoveTheUnitFoundACityAndTheMenuEndsTheMonth) {
     UiHarness ui;
-    StartSmallGame(ui);
+    StartDrawnSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     GameWorld& world = ui.World;
     const int unit = world.CurrentUnit;
@@ -113,7 +102,7 @@ TEST(GameFlow, KeysMoveTheUnitFoundACityAndTheMenuEndsTheMonth) {
 
 TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {
     UiHarness ui;
-    StartSmallGame(ui);
+    StartDrawnSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     GameWorld& world = ui.World;
 
@@ -167,7 +156,7 @@ TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {
 
 TEST(GameFlow, TheSettingsFileIsNeitherListedNorOverwrittenByTheSaveDialog) {
     UiHarness ui;
-    StartSmallGame(ui);
+    StartDrawnSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     // The dialogs list the folder that also holds the settings file.
     ASSERT_TRUE(std::filesystem::exists(ui.Folder / "nastaveni.vlk"));
@@ -191,7 +180,7 @@ TEST(GameFlow, TheSettingsFileIsNeitherListedNorOverwrittenByTheSaveDialog) {
 
 TEST(GameFlow, CancelledNewGameLeavesTheRunningGameAlone) {
     UiHarness ui;
-    StartSmallGame(ui);
+    StartDrawnSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     std::string name = ui.World.Players[2].Name;
     int units = int(ui.World.LiveUnitCount);
