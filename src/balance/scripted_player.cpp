@@ -6,7 +6,6 @@
 #include <deque>
 
 #include "play/builder.h"
-#include "panels/production_menu.h"
 #include "play/map_commands.h"
 #include "panels/production_menu.h"
 #include "turn/production.h"
