@@ -41,7 +41,9 @@ void MainWindow::Create(const GameStartOptions& options) {
     root_ = options.Root;
     bool absolute = !options.SettingsFile.empty() && options.SettingsFile[0] == '/';
     settingsPath_ = root_.empty() || absolute ? options.SettingsFile : root_ + "/" + options.SettingsFile;
-    saveFolder_ = !options.SaveFolder.empty() ? options.SaveFolder : root_.empty() ? "." : root_;
+    playerFolder_ = !options.PlayerFolder.empty() ? options.PlayerFolder : root_;
+    saveFolder_ = !options.SaveFolder.empty() ? options.SaveFolder : playerFolder_.empty() ? "." : playerFolder_;
+    writeSettingsOnExit_ = options.WriteSettingsOnExit;
     screen_.SetContent(this);
 
     // The start the headless tool shares: settings, generator, rule set, asset counts. A broken
@@ -85,7 +87,7 @@ void MainWindow::NewGame(bool mapEditor) {
 
 void MainWindow::LoadGameDialog() {
     if (!RulesReady()) return;
-    FileDialog dialog(FileDialog::Mode::Open, saveFolder_, ListAutosaves(root_));
+    FileDialog dialog(FileDialog::Mode::Open, saveFolder_, ListAutosaves(playerFolder_));
     screen_.RunModal(dialog);
     if (dialog.ChosenPath().empty()) return;
     LoadGameFrom(dialog.ChosenPath());
@@ -113,7 +115,7 @@ bool MainWindow::LoadGameFrom(const std::string& path) {
 
 bool MainWindow::SaveGameTo(const std::string& path) {
     try {
-        SaveGame(world_, path, root_.empty() ? "LOG.txt" : root_ + "/LOG.txt");
+        SaveGame(world_, path, playerFolder_.empty() ? "LOG.txt" : playerFolder_ + "/LOG.txt");
     } catch (const FileError& e) {
         world_.UI().Error(e.what());
         return false;
@@ -143,9 +145,8 @@ void MainWindow::EndTurns(int months) {
         });
         screen_.PopModal(progress);
     }
-    // Once after the whole run, written while the player goes on; a failure is in the message
-    // log and the game goes on.
-    StartAutosave(world_, root_);
+    // Once after the whole run, written while the player goes on (Tick says how it went).
+    StartAutosave(world_, playerFolder_);
     RenderMapNow();
 }
 
@@ -170,7 +171,7 @@ void MainWindow::SaveSettingsNow() {
 
 void MainWindow::OnQuit(Screen&) {
     music_.Stop();
-    SaveSettingsNow();
+    if (writeSettingsOnExit_) SaveSettingsNow();
 }
 
 // ---- The screen -----------------------------------------------------------------------------
@@ -240,8 +241,19 @@ void MainWindow::RenderMapNow() {
     mapDrawnOnce_ = true;
 }
 
+// An autosave written in the background says how it went once it has ended. A failure is in the
+// message log; the first one in a row is also shown: a player whose games stop being kept must
+// know. (A failure that an action collected first is shown here too.)
+void MainWindow::ShowAutosaveFailure() {
+    CollectFinishedAutosave(world_);
+    const PlaySession& session = SessionOf(world_);
+    if (session.AutosaveFailed && !autosaveFailureShown_) ui_->Warning(session.AutosaveFailure);
+    autosaveFailureShown_ = session.AutosaveFailed;
+}
+
 void MainWindow::Tick(Screen& screen) {
     music_.Tick(world_.Options.On(SwitchMusic), assets_.MusicCount, assets_.Path("Data/Hudba/"));
+    ShowAutosaveFailure();
     if (titleShown_) return;
     if (mapView_.Dragging()) mapView_.DragTo(screen.MouseX() - MapLeft(), screen.MouseY() - MapTop());
     RenderMapNow();

@@ -118,6 +118,7 @@ void ReportFailure(GameWorld& world, const AutosaveWorker& worker) {
     entry.MonthCounter = worker.MonthCounter;
     entry.Text = "Automatické uložení se nezdařilo: " + worker.Failure;
     entry.Shown = false;
+    s.AutosaveFailure = entry.Text;
     world.Log.Add(std::move(entry));
     s.AutosaveFailed = true;
 }

@@ -68,6 +68,7 @@ struct PlaySession {
     // ---- Autosave ----
     // The last autosave failed and said so: a disk that stays full is reported once.
     bool AutosaveFailed = false;
+    std::string AutosaveFailure;  // what the message log says of it
     // The autosave worker (its copy of the game, a write in progress); dropping the session
     // waits for the write.
     std::shared_ptr<AutosaveWorker> Autosaving;

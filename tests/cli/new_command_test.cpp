@@ -8,7 +8,7 @@
 #include "cli/run_tool.h"
 #include "persist/saved_game.h"
 #include "world/rule_tables.h"
-#include "world/temp_folder.h"
+#include "support/temp_folder.h"
 
 using namespace skyring;
 using namespace skyring::testing;

@@ -13,7 +13,7 @@
 #include "session/perform_action.h"
 #include "session/replay.h"
 #include "session_fixture.h"
-#include "world/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace skyring {
 namespace {

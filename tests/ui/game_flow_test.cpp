@@ -3,11 +3,13 @@
 // refused file that leaves the game as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "play/map_commands.h"
 #include "screen/file_dialog.h"
 #include "screen/new_map_window.h"
+#include "session/autosave.h"
 #include "ui/ui_harness.h"
 #include "ui/windows_test_support.h"
 
@@ -191,6 +193,53 @@ TEST(GameFlow, CancelledNewGameLeavesTheRunningGameAlone) {
     EXPECT_EQ(ui.World.MonthCounter, 1);
     EXPECT_EQ(ui.World.Players[2].Name, name);
     EXPECT_EQ(ui.World.LiveUnitCount, units);
+}
+
+// How many of the boxes shown so far told of a failed autosave.
+int AutosaveFailuresShown(const UiHarness& ui) {
+    const auto& shown = ui.Main->Ui().History();
+    return int(std::count_if(shown.begin(), shown.end(), [](const std::string& line) {
+        return line.find("Automatické uložení se nezdařilo") != std::string::npos;
+    }));
+}
+
+TEST(GameFlow, AnAutosaveThatCannotBeWrittenIsShownOnceInARowAndTheGameGoesOn) {
+    // A file where the Autosave folder should be: nothing can be written there, even as root.
+    const auto blockAutosaves = [](const std::filesystem::path& gameFolder) {
+        std::filesystem::remove_all(gameFolder / "Autosave");
+        std::ofstream(gameFolder / "Autosave") << "x";
+    };
+    UiHarness ui({}, blockAutosaves);
+    StartSmallGame(ui);
+    ui.ClickItem("Konec kola");
+    ui.WaitForWindow("Varování");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_EQ(ui.World.MonthCounter, 2);
+    ASSERT_EQ(AutosaveFailuresShown(ui), 1) << ui.Main->Ui().History().back();
+    // The box names the folder, so that the player can look at it.
+    EXPECT_TRUE(ui.Main->Ui().HistoryContains((ui.GameFolder / "Autosave").string())) << ui.Main->Ui().History().back();
+
+    // The second failure in a row is only in the message log.
+    ui.ClickItem("Konec kola");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_EQ(ui.World.MonthCounter, 3);
+    EXPECT_EQ(AutosaveFailuresShown(ui), 1);
+
+    // Once a month is kept again, the next failure is a new run of failures and is shown again.
+    std::filesystem::remove(ui.GameFolder / "Autosave");
+    ui.ClickItem("Konec kola");
+    ui.Then([&] { return !AutosavePending(ui.World); }, "the month's autosave written");  // in the background
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_EQ(ui.World.MonthCounter, 4);
+    EXPECT_FALSE(std::filesystem::is_empty(ui.GameFolder / "Autosave")) << "the month was not kept";
+    EXPECT_EQ(AutosaveFailuresShown(ui), 1);
+
+    blockAutosaves(ui.GameFolder);
+    ui.ClickItem("Konec kola");
+    ui.WaitForWindow("Varování");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_EQ(ui.World.MonthCounter, 5);
+    EXPECT_EQ(AutosaveFailuresShown(ui), 2);
 }
 
 }  // namespace

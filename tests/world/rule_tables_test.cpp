@@ -203,7 +203,7 @@ TEST_F(RuleFiles, BuildingNamesTakeEmptyLinesBetweenNamesButBlankLinesAtTheEndAs
     ASSERT_TRUE(Load().Complete);
     EXPECT_EQ(rules.BuildingNames, (std::vector<std::string>{"", "Město", "Pole", ""}));
 
-    files["jmena.vlk"] = "Město\r\n\r\n  \r\nPole\r\n";  // between names every line counts
+    files["jmena.vlk"] = Lines({"Město", "", "  ", "Pole"});  // between names every line counts
     Write(files);
     ASSERT_TRUE(Load().Complete);
     EXPECT_EQ(rules.BuildingNames, (std::vector<std::string>{"", "Město", "", "  ", "Pole"}));
