@@ -192,7 +192,7 @@ int RunBalance(const Args& args) {
 
     // The rule set is read once, as the game reads it at start, and every game gets a copy.
     RuleSet rules;
-    const RuleLoadResult loaded = LoadRuleTables(rules, RootFolder(args));
+    const RuleLoadResult loaded = LoadRuleTables(rules, args.Folders.Data.string());
     if (!loaded.Complete) throw std::runtime_error("the rule set could not be read: " + loaded.Error);
     if (!loaded.Warning.empty()) std::fprintf(stderr, "%s\n", loaded.Warning.c_str());
 

@@ -35,7 +35,7 @@ int RunKeys(const Args& args) {
     const int cityWindows = TypeMapKeys(world, keys);
     if (cityWindows > 0)
         std::fprintf(stderr, "Enter opened the city window %d time(s); it has no headless form\n", cityWindows);
-    SaveGame(world, out, RootFolder(args) + "/LOG.txt");
+    SaveGame(world, out, LogFile(args, world));
     return 0;
 }
 

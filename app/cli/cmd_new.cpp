@@ -52,7 +52,7 @@ int RunNew(const Args& args) {
         std::fprintf(stderr, "skyring-cli new: %s\n", error.c_str());
         return 1;
     }
-    SaveGame(world, out, RootFolder(args) + "/LOG.txt");
+    SaveGame(world, out, LogFile(args, world));
     return 0;
 }
 

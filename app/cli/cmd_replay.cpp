@@ -26,7 +26,7 @@ int RunReplay(const Args& args) {
     const BugReport report = ReadBugReport(folder);
     const std::vector<std::string> problems = ReplayBugReport(world, report);
     for (const std::string& problem : problems) std::fprintf(stderr, "replay: %s\n", problem.c_str());
-    SaveGame(world, out, RootFolder(args) + "/LOG.txt");
+    SaveGame(world, out, LogFile(args, world));
     std::fprintf(stderr, "replayed %zu action(s) into %s\n", report.Actions.size(), out.c_str());
     if (!report.EndGame) return 0;
     if (SavedGameBytes(world) == *report.EndGame) {

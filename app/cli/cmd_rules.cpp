@@ -1,5 +1,5 @@
-// skyring-cli rules: loads the settings and the rule set of a game folder as the game's start
-// does (the special-building file is rewritten) and prints the size of every rule table.
+// skyring-cli rules: loads the settings and the rule set as the game's start does and prints
+// the size of every rule table.
 #include <cstdio>
 
 #include "app/cli/commands.h"

@@ -26,7 +26,7 @@ int RunTurn(const Args& args) {
         // map it goes off before the next month.
         if (world.Combat.ExplosionActive) PlayExplosionToEnd(world);
     }
-    SaveGame(world, out, RootFolder(args) + "/LOG.txt");
+    SaveGame(world, out, LogFile(args, world));
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "play/headless_ui.h"
+#include "setup/game_folders.h"
 #include "world/world.h"
 
 namespace skyring::cli {
@@ -16,6 +17,7 @@ namespace skyring::cli {
 struct Args {
     std::map<std::string, std::vector<std::string>> Options;
     std::vector<std::string> Positional;
+    GameFolders Folders;  // where the data is read and the player's files are written
 
     bool Has(const std::string& name) const { return Options.count(name) > 0; }
     // The option's i-th value, or nullopt when absent; throws UsageError when not a number.
@@ -36,12 +38,15 @@ public:
 };
 
 // Starts the world as the game does (setup/start_up.h): the settings (--settings FILE, else
-// nastaveni.vlk in the root, else defaults), the rule set from --root (default "."), the
-// generator (--seed N, otherwise a seed from the clock) and the asset counts of the root's
-// pictures and music. Throws std::runtime_error naming the file, line and reason when the
-// settings or the rule set cannot be read; a warning of the loading goes to the user interface.
+// the player's nastaveni.vlk, else defaults), the rule set from the data folder, the
+// generator (--seed N, otherwise a seed from the clock) and the asset counts of the data
+// folder's pictures and music. Throws std::runtime_error naming the file, line and reason when
+// the settings or the rule set cannot be read; a warning of the loading goes to the user
+// interface.
 void PrepareWorld(GameWorld& world, const Args& args);
-std::string RootFolder(const Args& args);
+// Where a saved game's LOG.txt goes (written only when the settings ask for it): the player's
+// folder, made when missing.
+std::string LogFile(const Args& args, const GameWorld& world);
 
 int RunRules(const Args& args);
 int RunNew(const Args& args);

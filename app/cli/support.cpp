@@ -32,11 +32,10 @@ std::string Args::Required(const std::string& name) const {
     return *text;
 }
 
-std::string RootFolder(const Args& args) { return args.Text("root").value_or("."); }
-
 void PrepareWorld(GameWorld& world, const Args& args) {
     StartUpOptions options;
-    options.Root = RootFolder(args);
+    options.Root = args.Folders.Data.string();
+    options.SettingsFile = args.Folders.SettingsFile().string();
     if (auto settings = args.Text("settings")) {
         options.SettingsFile = *settings;
         options.SettingsRequired = true;
@@ -46,6 +45,14 @@ void PrepareWorld(GameWorld& world, const Args& args) {
     // A bad settings or rule file is not a mistake in the command line: no usage text, exit 1.
     if (!started.SettingsError.empty()) throw std::runtime_error(started.SettingsError);
     if (!started.RulesError.empty()) throw std::runtime_error("the rule set could not be read: " + started.RulesError);
+}
+
+std::string LogFile(const Args& args, const GameWorld& world) {
+    if (world.Options.On(SwitchWriteLog)) {
+        const std::string problem = MakeWritable(args.Folders.Player);
+        if (!problem.empty()) throw std::runtime_error("LOG.txt cannot be written: " + problem);
+    }
+    return args.Folders.LogFile().string();
 }
 
 }  // namespace skyring::cli

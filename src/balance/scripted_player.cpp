@@ -7,6 +7,7 @@
 
 #include "play/builder.h"
 #include "play/map_commands.h"
+#include "panels/production_menu.h"
 #include "turn/production.h"
 
 namespace skyring {

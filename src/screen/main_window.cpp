@@ -41,7 +41,9 @@ void MainWindow::Create(const GameStartOptions& options) {
     root_ = options.Root;
     bool absolute = !options.SettingsFile.empty() && options.SettingsFile[0] == '/';
     settingsPath_ = root_.empty() || absolute ? options.SettingsFile : root_ + "/" + options.SettingsFile;
-    saveFolder_ = !options.SaveFolder.empty() ? options.SaveFolder : root_.empty() ? "." : root_;
+    playerFolder_ = !options.PlayerFolder.empty() ? options.PlayerFolder : root_;
+    saveFolder_ = !options.SaveFolder.empty() ? options.SaveFolder : playerFolder_.empty() ? "." : playerFolder_;
+    writeSettingsOnExit_ = options.WriteSettingsOnExit;
     screen_.SetContent(this);
 
     // The start the headless tool shares: settings, generator, rule set, asset counts. A broken
@@ -85,7 +87,7 @@ void MainWindow::NewGame(bool mapEditor) {
 
 void MainWindow::LoadGameDialog() {
     if (!RulesReady()) return;
-    FileDialog dialog(FileDialog::Mode::Open, saveFolder_, ListAutosaves(root_));
+    FileDialog dialog(FileDialog::Mode::Open, saveFolder_, ListAutosaves(playerFolder_));
     screen_.RunModal(dialog);
     if (dialog.ChosenPath().empty()) return;
     LoadGameFrom(dialog.ChosenPath());
@@ -112,7 +114,7 @@ bool MainWindow::LoadGameFrom(const std::string& path) {
 
 bool MainWindow::SaveGameTo(const std::string& path) {
     try {
-        SaveGame(world_, path, root_.empty() ? "LOG.txt" : root_ + "/LOG.txt");
+        SaveGame(world_, path, playerFolder_.empty() ? "LOG.txt" : playerFolder_ + "/LOG.txt");
     } catch (const FileError& e) {
         world_.UI().Error(e.what());
         return false;
@@ -136,8 +138,11 @@ void MainWindow::EndTurns(int months) {
         });
         screen_.PopModal(progress);
     }
-    // Once after the whole run; a failure is in the message log and the game goes on.
-    Autosave(world_, root_);
+    // Once after the whole run; a failure is in the message log and the game goes on. The
+    // first failure in a row is also shown: a player whose games stop being kept must know.
+    const bool failedBefore = SessionOf(world_).AutosaveFailed;
+    if (Autosave(world_, playerFolder_).empty() && !failedBefore && !world_.Log.Entries().empty())
+        ui_->Warning(world_.Log.Entries().back().Text);
     RenderMapNow();
 }
 
@@ -162,7 +167,7 @@ void MainWindow::SaveSettingsNow() {
 
 void MainWindow::OnQuit(Screen&) {
     music_.Stop();
-    SaveSettingsNow();
+    if (writeSettingsOnExit_) SaveSettingsNow();
 }
 
 // ---- The screen -----------------------------------------------------------------------------

@@ -22,11 +22,13 @@
 namespace skyring::screen {
 
 struct GameStartOptions {
-    std::string Root;                          // the game folder ("" = the working folder)
+    std::string Root;                          // the folder that holds Data/ ("" = the working folder)
     std::string SettingsFile = "nastaveni.vlk";  // beside Data/ (or an absolute path)
-    std::string SaveFolder;                    // what the open and save dialogs list ("" = Root)
+    std::string SaveFolder;                    // what the open and save dialogs list ("" = PlayerFolder)
+    std::string PlayerFolder;                  // Autosave/, Hlaseni/, LOG.txt ("" = Root)
     ScreenOptions Window;
     bool Music = true;                         // tests leave the sound device alone
+    bool WriteSettingsOnExit = true;           // a screenshot run leaves the settings alone
     std::optional<uint64_t> Seed;              // seeded generator (tests, replays)
 };
 
@@ -48,6 +50,7 @@ public:
     const std::string& SettingsPath() const { return settingsPath_; }
     const std::string& Root() const { return root_; }
     const std::string& SaveFolder() const { return saveFolder_; }
+    const std::string& PlayerFolder() const { return playerFolder_; }
     TitleScreen& Title() { return title_; }
 
     // ---- Commands of the title screen and the menus ---------------------------------------
@@ -112,6 +115,8 @@ private:
     std::string root_;
     std::string settingsPath_;
     std::string saveFolder_;
+    std::string playerFolder_;
+    bool writeSettingsOnExit_ = true;
     bool titleShown_ = true;
     bool gameMenus_ = false;    // "Konec kola", "Výzkum", ... (not in the map editor)
     bool editorMenus_ = false;  // "Povrch", "Vymazani"

@@ -89,7 +89,7 @@ void WriteBugReportFromMenu(MainWindow& mainWindow) {
     char name[64];
     std::strftime(name, sizeof name, "%Y-%m-%d %H-%M-%S", &local);
     const std::filesystem::path folder =
-        std::filesystem::path(mainWindow.Root().empty() ? "." : mainWindow.Root()) / "Hlaseni" / name;
+        std::filesystem::path(mainWindow.PlayerFolder().empty() ? "." : mainWindow.PlayerFolder()) / "Hlaseni" / name;
     try {
         WriteBugReport(mainWindow.World(), folder.string());
     } catch (const std::exception& e) {

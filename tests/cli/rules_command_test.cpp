@@ -29,7 +29,9 @@ TEST(RulesCommand, PrintsTheSizeOfEveryTable) {
     WriteRuleSet(folder, files);
     const ToolRun run = RunTool("rules --root '" + folder.Path().string() + "'");
     EXPECT_EQ(run.status, 0) << run.output;
+    // --root makes the run portable, which the tool says first (on stderr).
     EXPECT_EQ(run.output,
+              "skyring-cli: portable: reading and writing in " + folder.Path().string() + " (found through --root)\n"
               "UnitTypes 2\nBuildingNames 2\nBuildingPrices 2\nBuildingSites 2\nSpecialBuildings 2\n"
               "ProductionEntries 1\nTerrainTypes 1\nPollutionLimits 2\nPollutionOutputs 1\nCityBuildingTypes 1\n"
               "MilitaryGroups 3\nTechLevels[1] 2\nTechLevels[2] 2\nTechLevels[3] 2\nTechLevels[4] 2\n"

@@ -1,5 +1,5 @@
-// Runs the built skyring-cli, which sits beside the test program, and keeps its exit status and
-// everything it printed (stdout and stderr together).
+// Runs the built skyring-cli, which sits beside the test program, or any command line, and keeps
+// its exit status and everything it printed (stdout and stderr together).
 #pragma once
 
 #include <cstdio>
@@ -18,9 +18,9 @@ inline std::string ToolPath() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "skyring-cli").string();
 }
 
-inline ToolRun RunTool(const std::string& arguments) {
+// Runs a shell command line as it stands (add "2>&1" to keep stderr too).
+inline ToolRun RunCommand(const std::string& command) {
     ToolRun result;
-    const std::string command = "'" + ToolPath() + "' " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
     char buffer[4096];
@@ -30,5 +30,7 @@ inline ToolRun RunTool(const std::string& arguments) {
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
+
+inline ToolRun RunTool(const std::string& arguments) { return RunCommand("'" + ToolPath() + "' " + arguments + " 2>&1"); }
 
 }  // namespace skyring::testing

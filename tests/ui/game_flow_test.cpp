@@ -3,6 +3,7 @@
 // refused file that leaves the game as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "play/map_commands.h"
@@ -202,6 +203,32 @@ TEST(GameFlow, CancelledNewGameLeavesTheRunningGameAlone) {
     EXPECT_EQ(ui.World.MonthCounter, 1);
     EXPECT_EQ(ui.World.Players[2].Name, name);
     EXPECT_EQ(ui.World.LiveUnitCount, units);
+}
+
+}  // namespace
+}  // namespace skyring::uitest
+
+namespace skyring::uitest {
+namespace {
+
+TEST(GameFlow, AnAutosaveThatCannotBeWrittenIsShownOnceAndTheGameGoesOn) {
+    // A file where the Autosave folder should be: nothing can be written there, even as root.
+    UiHarness ui({}, [](const std::filesystem::path& gameFolder) { std::ofstream(gameFolder / "Autosave") << "x"; });
+    StartSmallGame(ui);
+    ui.ClickItem("Konec kola");
+    ui.WaitForWindow("Varování");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_EQ(ui.World.MonthCounter, 2);
+    EXPECT_TRUE(ui.Main->Ui().HistoryContains("Automatické uložení se nezdařilo")) << ui.Main->Ui().History().back();
+
+    // The second failure in a row is only in the message log.
+    ui.ClickItem("Konec kola");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_EQ(ui.World.MonthCounter, 3);
+    const auto& shown = ui.Main->Ui().History();
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](const std::string& line) { return line.find("Automatické uložení") != std::string::npos; }),
+              1);
 }
 
 }  // namespace
