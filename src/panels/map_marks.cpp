@@ -1,9 +1,36 @@
 // The marks of the map. See map_marks.h.
 #include "panels/map_marks.h"
 
+#include <cmath>
+
 #include "world/city_names.h"
 
 namespace skyring {
+
+namespace {
+
+// Text at this luminance or more stands out from the labels' band (near black) by a contrast
+// ratio of about 6:1.
+constexpr double ReadableLuminance = 0.28;
+
+double Linear(uint8_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+}  // namespace
+
+double RelativeLuminance(NationColour colour) {
+    return 0.2126 * Linear(colour.R) + 0.7152 * Linear(colour.G) + 0.0722 * Linear(colour.B);
+}
+
+NationColour ReadableOnDark(NationColour colour) {
+    for (int step = 0; step <= 20 && RelativeLuminance(colour) < ReadableLuminance; ++step) {
+        auto lift = [](uint8_t c) { return uint8_t(c + (255 - c + 9) / 10); };
+        colour = NationColour{lift(colour.R), lift(colour.G), lift(colour.B)};
+    }
+    return colour;
+}
 
 NationColour PlayerColour(const GameWorld& world, int player) {
     if (player <= 0 || player >= int(world.Players.size())) return NationColours[0];

@@ -24,6 +24,12 @@ std::optional<CityLabel> CityLabelAt(const GameWorld& world, int x, int y);
 // The colour of player `player`'s flag; no player gives the grey of entry 0.
 NationColour PlayerColour(const GameWorld& world, int player);
 
+// A nation's colour for text on the labels' dark band: the colour itself when it is light
+// enough to read there, else mixed with white until it is (the dark nations keep their hue).
+NationColour ReadableOnDark(NationColour colour);
+// The share of white light a colour gives (sRGB relative luminance, 0 .. 1).
+double RelativeLuminance(NationColour colour);
+
 struct SquareUnits {
     int Shown = 0;  // the unit drawn on top: the current unit if it stands here, else the last drawn
     int Count = 0;  // live units on the square

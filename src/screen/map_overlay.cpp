@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "panels/map_marks.h"
 #include "panels/square_tooltip.h"
 #include "screen/main_window.h"
 
@@ -28,8 +29,11 @@ void MainWindow::DrawMapMarks() {
         const ImVec2 size = font->CalcTextSizeA(LabelFontSize, FLT_MAX, 0, label.Text.c_str());
         const float x = ox + label.CentreX - size.x / 2, y = oy + label.Top;
         // A dark band under a light text: readable on snow, sand, sea and forest alike.
-        draw->AddRectFilled(ImVec2(x - 4, y - 1), ImVec2(x + size.x + 4, y + size.y + 1), IM_COL32(12, 12, 16, 200), 3);
-        draw->AddText(font, LabelFontSize, ImVec2(x, y), Colour(label.Colour), label.Text.c_str());
+        draw->AddRectFilled(ImVec2(x - 4, y - 1), ImVec2(x + size.x + 4, y + size.y + 2), IM_COL32(12, 12, 16, 210), 3);
+        // The nation's own colour as a stripe under the name; the name in it, lifted where the
+        // colour is too dark to read on the band.
+        draw->AddRectFilled(ImVec2(x - 3, y + size.y), ImVec2(x + size.x + 3, y + size.y + 2), Colour(label.Colour));
+        draw->AddText(font, LabelFontSize, ImVec2(x, y), Colour(ReadableOnDark(label.Colour)), label.Text.c_str());
     }
     for (const MapStackBadge& badge : mapView_.StackBadges()) {
         const std::string count = std::to_string(badge.Count);

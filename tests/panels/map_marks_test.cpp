@@ -143,6 +143,23 @@ TEST_F(MapMarks, TheTooltipOfACityNamesItWithSizeAndOwner) {
     EXPECT_TRUE(TipHas(4, 4, "Město: " + CityName(world.CityNames, city, 4, 4) + ", velikost 3, Vok (Horalé)"));
 }
 
+TEST(LabelColours, EveryNationsNameReadsOnTheDarkBandAndLightColoursStayAsTheyAre) {
+    for (int flag = 0; flag <= NationColourCount; ++flag) {
+        const NationColour own = NationColourOf(flag), text = ReadableOnDark(own);
+        EXPECT_GE(RelativeLuminance(text), 0.28) << flag;
+        if (RelativeLuminance(own) >= 0.28) {
+            EXPECT_EQ(text.R, own.R) << flag;
+            EXPECT_EQ(text.G, own.G) << flag;
+            EXPECT_EQ(text.B, own.B) << flag;
+        } else {
+            // Lifted towards white: no channel falls, so the hue stays.
+            EXPECT_GE(text.R, own.R) << flag;
+            EXPECT_GE(text.G, own.G) << flag;
+            EXPECT_GE(text.B, own.B) << flag;
+        }
+    }
+}
+
 TEST_F(MapMarks, TheMonthIsShownOneToTwelveWithItsName) {
     struct Case {
         int counter;
