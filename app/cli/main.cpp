@@ -16,12 +16,13 @@ struct Command {
     const char* name;
     int (*run)(const Args&);
     const char* usage;
-    // Every option the command takes, each name once, separated by spaces. --root, --settings
-    // and --seed are read by every command's start.
+    // Every option the command takes, each name once, separated by spaces. A command that
+    // lists "help" prints its own help; for the others --help prints the usage line.
     const char* options;
+    // The options of the world's start (PrepareWorld). The balance report starts its own games
+    // and takes only --root: a --seed or --settings given to it would be silently ignored.
+    const char* start = "root settings seed";
 };
-
-const char* const StartOptions = "root settings seed";
 
 const Command commands[] = {
     {"rules", RunRules, "rules [--root DIR]", ""},
@@ -35,7 +36,7 @@ const Command commands[] = {
     {"balance", RunBalance,
      "balance [--root DIR] [--seeds A-B] [--months N] [--size X Y] [--computers N] [--player idle|settler]\n"
      "      one line per seed, then a summary; --help says what each column means",
-     "seeds months size computers player help"},
+     "seeds months size computers player help", "root"},
 };
 
 void PrintUsage(FILE* to) {
@@ -55,7 +56,7 @@ void PrintHelp() {
 }
 
 bool Takes(const Command& command, const std::string& option) {
-    for (const char* list : {StartOptions, command.options}) {
+    for (const char* list : {command.start, command.options}) {
         std::istringstream names(list);
         std::string name;
         while (names >> name)
@@ -99,8 +100,9 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[1], c.name) != 0) continue;
         try {
             Args args = ParseArgs(argc, argv);
-            // A command that takes --help itself says more than its usage line.
-            if (args.Has("help") && !Takes(c, "help")) {
+            // Help needs no data folder: it works before anything is installed or found.
+            if (args.Has("help")) {
+                if (Takes(c, "help")) return c.run(args);
                 std::printf("usage: skyring-cli %s\n", c.usage);
                 return 0;
             }

@@ -40,7 +40,7 @@ bool Walkable(const GameWorld& world, int type, int x, int y) {
     if (!TerrainEnterable(world, type, square.Terrain)) return false;
     if (square.Building == BuildingCity && square.BuildingOwner != 1) return false;
     for (uint32_t entry : square.UnitsHere)
-        if (entry != 0 && entry < world.Units.size() && world.Units[entry].IsLive() && world.Units[entry].Owner != 1)
+        if (world.IsLiveUnit(entry) && world.Units[entry].Owner != 1)
             return false;
     return true;
 }

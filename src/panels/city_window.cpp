@@ -228,7 +228,7 @@ CityWindowTexts DescribeCityWindow(const GameWorld& world, const CityWindowState
     if (square.SurfaceOwner != 0 || square.Building == BuildingCity) {
         int living = 0;
         for (uint32_t e : square.UnitsHere)
-            if (e != 0 && e < world.Units.size() && world.Units[e].Health > 0) ++living;
+            if (world.IsLiveUnit(e)) ++living;
         t.UnitsLine = "Počet jednotek ve městě :" + std::to_string(living);
     } else {
         t.UnitsLine = "TENTO POZEMEK NEMA MAJITELE";

@@ -12,7 +12,7 @@ namespace skyring {
 namespace {
 
 bool IsLiveUnit(const GameWorld& world, int u) {
-    return u >= 1 && u < int(world.Units.size()) && world.Units[u].IsLive() && world.ValidUnitType(world.Units[u].Type);
+    return world.IsLiveUnit(u) && world.ValidUnitType(world.Units[u].Type);
 }
 
 }  // namespace

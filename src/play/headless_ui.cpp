@@ -48,7 +48,7 @@ void HeadlessUserInterface::OpenCombat(GameWorld& world) {
         // fight ends; the window's timer would run exactly these rounds.
         while (!CombatRound(world)) {
         }
-        auto alive = [&](int u) { return u >= 1 && u < int(world.Units.size()) && world.Units[u].IsLive(); };
+        auto alive = [&](int u) { return world.IsLiveUnit(u); };
         if (!alive(attacker) && !alive(defender))
             outcome = "no fight";
         else if (!alive(defender))

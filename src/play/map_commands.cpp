@@ -25,11 +25,10 @@ const KeyEntry KeyTable[] = {
     {13, {MapCommand::CityWindow}},  {'n', {MapCommand::NuclearBomb}},
 };
 
-bool IsUnit(const GameWorld& world, int u) { return u >= 1 && u < int(world.Units.size()); }
 
 // Every key but the space bar needs a current unit of player 1 with a movement point.
 bool GateOpen(const GameWorld& world) {
-    return IsUnit(world, world.CurrentUnit) && world.Units[world.CurrentUnit].Moves > 0 &&
+    return world.IsUnitNumber(world.CurrentUnit) && world.Units[world.CurrentUnit].Moves > 0 &&
            world.Units[world.CurrentUnit].Owner == 1;
 }
 
@@ -69,7 +68,7 @@ bool StepCurrentUnit(GameWorld& world, int dx, int dy) {
 }
 
 void SkipCurrentUnit(GameWorld& world) {
-    if (!IsUnit(world, world.CurrentUnit)) return;
+    if (!world.IsUnitNumber(world.CurrentUnit)) return;
     world.Units[world.CurrentUnit].Moves = 0;
     SelectNextUnit(world, CentredView);
 }
@@ -79,7 +78,7 @@ MapKeyResult HandleMapKey(GameWorld& world, char key) {
     const MapKey meaning = MapKeyFor(key);
     if (meaning.Command == MapCommand::None) return MapKeyResult::Ignored;
     if (meaning.Command == MapCommand::NextUnit) {
-        if (!IsUnit(world, world.CurrentUnit)) return MapKeyResult::Ignored;
+        if (!world.IsUnitNumber(world.CurrentUnit)) return MapKeyResult::Ignored;
         SkipCurrentUnit(world);
         return MapKeyResult::Done;
     }

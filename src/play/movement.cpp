@@ -8,7 +8,6 @@ namespace skyring {
 
 namespace {
 
-bool IsUnit(const GameWorld& world, int u) { return u >= 1 && u < int(world.Units.size()); }
 bool IsPlayer(const GameWorld& world, int p) { return p >= 1 && p < int(world.Players.size()); }
 
 int AttackOf(const GameWorld& world, const jednotka& unit) {
@@ -40,7 +39,7 @@ int CityAt(const GameWorld& world, int x, int y) {
 }
 
 bool TryMoveUnit(GameWorld& world, int u, int tx, int ty, int reporter) {
-    if (!IsUnit(world, u)) return false;
+    if (!world.IsUnitNumber(u)) return false;
     jednotka& mover = world.Units[u];
     int defender = 0;
     if (world.OnMap(tx, ty)) {
@@ -63,7 +62,7 @@ bool TryMoveUnit(GameWorld& world, int u, int tx, int ty, int reporter) {
 }
 
 void CheckCityCapture(GameWorld& world, int u) {
-    if (!IsUnit(world, u)) return;
+    if (!world.IsUnitNumber(u)) return;
     const jednotka& unit = world.Units[u];
     if (!world.OnMap(unit.X, unit.Y)) return;
     udaje& square = world.Map[unit.X][unit.Y];
@@ -101,7 +100,7 @@ void CheckCityCapture(GameWorld& world, int u) {
 }
 
 void CentreViewOn(GameWorld& world, int unit) {
-    if (!IsUnit(world, unit)) return;
+    if (!world.IsUnitNumber(unit)) return;
     PlaceView(world, world.Units[unit].X, world.Units[unit].Y, CentredView);
 }
 
@@ -110,7 +109,7 @@ void CentreViewOnSquare(GameWorld& world, int x, int y) {
 }
 
 void SpendUnitMovementPoint(GameWorld& world, int unit) {
-    if (!IsUnit(world, unit)) return;
+    if (!world.IsUnitNumber(unit)) return;
     jednotka& u = world.Units[unit];
     if (u.Moves == 0 || u.Health == 0) return;
     CentreViewOn(world, unit);

@@ -11,7 +11,6 @@ namespace skyring {
 
 namespace {
 
-bool IsUnit(const GameWorld& world, int64_t u) { return u >= 1 && u < int64_t(world.Units.size()); }
 
 // Shrinks the city until nothing is left of it and takes it from its owner.
 void DestroyCity(GameWorld& world, int city) {
@@ -38,7 +37,7 @@ void BlastSquare(GameWorld& world, int x, int y) {
     for (uint32_t entry : listed) {
         if (entry == 0) continue;
         // A stale entry of a unit that stands elsewhere does not kill that unit.
-        if (entry < world.Units.size() && world.Units[entry].IsLive() && world.Units[entry].X == x &&
+        if (world.IsLiveUnit(entry) && world.Units[entry].X == x &&
             world.Units[entry].Y == y)
             KillUnit(world, int32_t(entry));
     }
@@ -57,7 +56,7 @@ void ArmNuclearBomb(GameWorld& world, BombArming mode) {
     if (mode == BombArming::CurrentUnit) world.Combat.Attacker = world.CurrentUnit;
     if (mode == BombArming::Attacker || mode == BombArming::CurrentUnit) {
         const int attacker = world.Combat.Attacker;
-        if (IsUnit(world, attacker) && world.ValidUnitType(world.Units[attacker].Type) &&
+        if (world.IsUnitNumber(attacker) && world.ValidUnitType(world.Units[attacker].Type) &&
             world.TypeOf(world.Units[attacker]).HasSpecial(SpecialNuclearBomb)) {
             world.Combat.ExplosionFrame = 0;
             world.Combat.ExplosionActive = true;
@@ -86,7 +85,7 @@ void DetonateBomb(GameWorld& world) {
     if (world.Options.On(SwitchNuclearMaxDrawing)) world.UI().SetMapTimer(true);
     // Why: a bomb unit that died while the frames played has no square any more (its X and Y
     // are 0); blasting around (0, 0) would lay waste to the map's corner.
-    if (!IsUnit(world, combat.BombUnit) || !world.Units[combat.BombUnit].IsLive()) return;
+    if (!world.IsLiveUnit(combat.BombUnit)) return;
 
     const int bx = world.Units[combat.BombUnit].X;
     const int by = world.Units[combat.BombUnit].Y;
@@ -105,7 +104,7 @@ void DetonateBomb(GameWorld& world) {
         world.CurrentUnit = last;
         CentreViewOn(world, last);
     }
-    if (IsUnit(world, world.CurrentUnit) && world.Units[world.CurrentUnit].Health == 0) world.CurrentUnit = 0;
+    if (world.IsUnitNumber(world.CurrentUnit) && world.Units[world.CurrentUnit].Health == 0) world.CurrentUnit = 0;
 }
 
 void PlayExplosionToEnd(GameWorld& world) {

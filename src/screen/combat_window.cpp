@@ -26,7 +26,7 @@ void UpdateHealth(CombatSide& shown, const CombatSide& now, bool dead) {
 }
 
 bool Alive(const GameWorld& world, int unit) {
-    return unit >= 1 && unit < int(world.Units.size()) && world.Units[unit].IsLive();
+    return world.IsLiveUnit(unit);
 }
 
 // What the player sees while a fight closed early runs to its end.

@@ -117,6 +117,10 @@ struct GameWorld : GameState {
     int LastCityNumber() const { return int(Cities.size()) - 1; }
     const jednotkainfo& TypeOf(const jednotka& unit) const { return Rules.UnitTypes[unit.Type]; }
     bool ValidUnitType(int type) const { return type >= 1 && type < int(Rules.UnitTypes.size()); }
+    // A number that names a record of the unit list (record 0 is never a unit).
+    bool IsUnitNumber(int64_t unit) const { return unit >= 1 && unit < int64_t(Units.size()); }
+    // ... and a unit still in play: a killed unit keeps its record, emptied.
+    bool IsLiveUnit(int64_t unit) const { return IsUnitNumber(unit) && Units[unit].IsLive(); }
 
 private:
     RecordingUserInterface silent_;

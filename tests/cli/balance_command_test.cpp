@@ -26,6 +26,16 @@ std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
+// The report without the line that says, first, that --root made the run portable (on stderr).
+std::vector<std::string> ReportLines(const std::string& output) {
+    std::vector<std::string> lines = LinesOf(output);
+    EXPECT_FALSE(lines.empty());
+    if (lines.empty()) return lines;
+    EXPECT_EQ(lines[0].rfind("skyring-cli: portable: ", 0), 0u) << lines[0];
+    lines.erase(lines.begin());
+    return lines;
+}
+
 // The game folder's rule set, copied: loading rewrites one of its files.
 std::string GameRoot(const TempFolder& folder) {
     std::filesystem::create_directories(folder.Path() / "Data");
@@ -40,7 +50,7 @@ TEST(BalanceCommand, ASmallRunPrintsWellFormedLinesAndTheSameLinesAgain) {
         "balance --root '" + GameRoot(folder) + "' --seeds 3-5 --months 12 --size 40 30 --computers 3 --player settler";
     const ToolRun first = RunTool(arguments);
     ASSERT_EQ(first.status, 0) << first.output;
-    const std::vector<std::string> lines = LinesOf(first.output);
+    const std::vector<std::string> lines = ReportLines(first.output);
     ASSERT_GE(lines.size(), 3u + 1u) << first.output;
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(lines[size_t(i)]);
@@ -70,7 +80,7 @@ TEST(BalanceCommand, ASmallRunPrintsWellFormedLinesAndTheSameLinesAgain) {
     const ToolRun alone = RunTool("balance --root '" + folder.Path().string() +
                                   "' --seeds 4 --months 12 --size 40 30 --computers 3 --player settler");
     ASSERT_EQ(alone.status, 0) << alone.output;
-    EXPECT_EQ(LinesOf(alone.output)[0], lines[1]);
+    EXPECT_EQ(ReportLines(alone.output).at(0), lines[1]);
 }
 
 TEST(BalanceCommand, RefusesBadOptionsWithAReason) {

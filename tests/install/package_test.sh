@@ -8,8 +8,8 @@
 #     that writes is traced with strace);
 #   * draw the title screen with --screenshot under the dummy video driver and quit, writing
 #     only the picture;
-#   * played under Xvfb, end a month so that its autosave lands in $XDG_DATA_HOME/skyring-dominion
-#     and its settings in $XDG_CONFIG_HOME/skyring-dominion;
+#   * played under Xvfb, end a month so that its autosave, and then a game saved from the menu,
+#     land in $XDG_DATA_HOME/skyring-dominion and its settings in $XDG_CONFIG_HOME/skyring-dominion;
 #   * say which player's folder it cannot make, and start all the same.
 # A missing tool fails the test: scripts/install-deps installs every one.
 #   tests/install/package_test.sh BUILD_DIR
@@ -47,6 +47,7 @@ done
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 for file in usr/games/skyring usr/games/skyring-cli "usr/share/games/skyring-dominion/Data/Game data/jednotky.vlk" \
+            "usr/share/games/skyring-dominion/Data/Game data/mesta.vlk" \
             usr/share/man/man6/skyring.6.gz usr/share/man/man6/skyring-cli.6.gz \
             usr/share/doc/skyring-dominion/copyright usr/share/doc/skyring-dominion/changelog.gz; do
   [ -e "$root/$file" ] || fail "the package has no /$file"
@@ -119,6 +120,9 @@ run() {
 echo "== skyring-cli rules and new from another folder"
 run cli-rules "$games/skyring-cli" rules || { cat "$scratch/cli-rules.out"; fail "skyring-cli rules failed"; }
 grep -q '^UnitTypes' "$scratch/cli-rules.out" || { cat "$scratch/cli-rules.out"; fail "rules printed no tables"; }
+# The city names are read beside the rule set, from the installed data folder, without a warning.
+grep -q '^CityNames [1-9]' "$scratch/cli-rules.out" || { cat "$scratch/cli-rules.out"; fail "no city names were read"; }
+if grep -q mesta.vlk "$scratch/cli-rules.out"; then cat "$scratch/cli-rules.out"; fail "a warning about the city names"; fi
 if grep -q portable "$scratch/cli-rules.out"; then fail "the installed tool ran portable"; fi
 run cli-new "$games/skyring-cli" new --out x.sav --seed 5 --size 30 30 --computers 2 ||
   { cat "$scratch/cli-new.out"; fail "skyring-cli new failed"; }
@@ -149,6 +153,11 @@ cache_home=$home/.cache
 # "Konec kola" is the second entry of the menu bar, after "Menu", in the game's 1024 x 768 window.
 end_turn_x=95
 end_turn_y=10
+# "Save game" is the second entry of the menu that "Menu" opens.
+menu_x=20
+menu_y=10
+save_game_x=45
+save_game_y=55
 EXTRA_ENV="DISPLAY=$display XDG_DATA_HOME=$data_home XDG_CONFIG_HOME=$config_home XDG_CACHE_HOME=$cache_home SDL_VIDEODRIVER=x11"
 run game "$games/skyring" --windowed x.sav &
 game=$!
@@ -162,6 +171,16 @@ for _ in $(seq 60); do
   sleep 1
 done
 compgen -G "$autosaves/*.sav" >/dev/null || { cat "$scratch/game.out"; fail "no autosave in $autosaves"; }
+# A game the player saves lands there too: "Menu", then "Save game", then a name and Enter in
+# the dialog, which opens on the player's folder with the name field ready for typing.
+DISPLAY=$display xdotool mousemove --window "$window" $menu_x $menu_y click 1
+sleep 1
+DISPLAY=$display xdotool mousemove --window "$window" $save_game_x $save_game_y click 1
+sleep 1
+DISPLAY=$display xdotool type --delay 50 moje.sav
+DISPLAY=$display xdotool key Return
+for _ in $(seq 30); do [ -s "$data_home/skyring-dominion/moje.sav" ] && break; sleep 1; done
+[ -s "$data_home/skyring-dominion/moje.sav" ] || { cat "$scratch/game.out"; fail "the saved game is not in $data_home/skyring-dominion"; }
 # Closing: SDL turns the signal into the window's close, which writes the settings.
 kill -TERM "$(DISPLAY=$display xdotool getwindowpid "$window")"
 wait "$game" || { cat "$scratch/game.out"; fail "the game did not end cleanly"; }

@@ -1,9 +1,11 @@
 // The two programs as a player or a script starts them: --help and --version, a bad command
 // line (one line saying what is wrong, the usage, status 2, nothing started), and the game's
 // --screenshot under the dummy video driver (the title screen, the map of a saved game centred
-// on its current unit or on --view X Y, and the errors that keep it from drawing).
+// on its current unit or on --view X Y, and the errors that keep it from drawing); the manual
+// pages keep up with the help.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <set>
 #include <stb_image.h>
@@ -80,6 +82,8 @@ TEST(Programs, ABadCommandLineSaysWhatIsWrongAndShowsTheUsage) {
         {"skyring-cli", "conquer", "skyring-cli: unknown command \"conquer\""},
         {"skyring-cli", "new --out x.sav --colour red", "skyring-cli new: unknown option --colour"},
         {"skyring-cli", "rules --turns 3", "skyring-cli rules: unknown option --turns"},
+        // The report plays a range of seeds: one --seed would be ignored, so it is refused.
+        {"skyring-cli", "balance --seed 3", "skyring-cli balance: unknown option --seed"},
         {"skyring-cli", "", "usage: skyring-cli"},
     };
     testing::TempFolder folder;
@@ -90,6 +94,39 @@ TEST(Programs, ABadCommandLineSaysWhatIsWrongAndShowsTheUsage) {
         EXPECT_NE(run.output.find("usage: "), std::string::npos) << run.output;
     }
     EXPECT_TRUE(fs::is_empty(folder.Path())) << "a refused command line writes nothing";
+}
+
+// A word as a manual page's source writes it: every hyphen escaped.
+std::string ManualSpelling(const std::string& word) {
+    std::string out;
+    for (char c : word) out += c == '-' ? std::string("\\-") : std::string(1, c);
+    return out;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(Programs, TheManualPagesNameEveryCommandAndOptionTheHelpLists) {
+    const fs::path pages = fs::path(SKYRING_SOURCE_DIR) / "packaging";
+    const std::string cliPage = ReadText(pages / "skyring-cli.6.in");
+    const std::string cliHelp = RunProgram("skyring-cli", "--help").output;
+    const std::regex command("\n  skyring-cli ([a-z]+)");
+    int commands = 0;
+    for (std::sregex_iterator it(cliHelp.begin(), cliHelp.end(), command), end; it != end; ++it, ++commands)
+        EXPECT_NE(cliPage.find(".B skyring\\-cli " + (*it)[1].str()), std::string::npos)
+            << "skyring-cli.6 has no synopsis of " << (*it)[1];
+    EXPECT_GE(commands, 7) << cliHelp;
+
+    const std::string gamePage = ReadText(pages / "skyring.6.in");
+    const std::string gameHelp = RunProgram("skyring", "--help").output;
+    const std::regex option("\n  (--[a-z]+)");
+    int options = 0;
+    for (std::sregex_iterator it(gameHelp.begin(), gameHelp.end(), option), end; it != end; ++it, ++options)
+        EXPECT_NE(gamePage.find(ManualSpelling((*it)[1].str())), std::string::npos)
+            << "skyring.6 does not describe " << (*it)[1];
+    EXPECT_GE(options, 7) << gameHelp;
 }
 
 TEST(Programs, ABuildRunsPortableOnTheSourceTreeAndSaysSoOnce) {

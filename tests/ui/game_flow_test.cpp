@@ -10,31 +10,20 @@
 #include "screen/file_dialog.h"
 #include "screen/new_map_window.h"
 #include "ui/ui_harness.h"
+#include "ui/windows_test_support.h"
 
 namespace skyring::uitest {
 namespace {
 
 using screen::TitleEntry;
 
-// Clicks a title-screen entry where the title screen drew it.
-void ClickTitle(UiHarness& ui, TitleEntry entry) {
-    SDL_Rect r = ui.Main->Title().EntryRect(entry);
-    ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
-}
-
-// Starts a small new game through the title screen and the new-map window.
-void StartSmallGame(UiHarness& ui) {
-    ClickTitle(ui, TitleEntry::NewGame);
-    ui.WaitForWindow("Nastavení nové mapy");
-    ui.Do([&] {
-        auto* window = dynamic_cast<screen::NewMapWindow*>(ui.Window.TopModal());
-        ASSERT_NE(window, nullptr);
-        window->Fields().MapSizeXField = 40;  // the window's X is MapSizeY
-        window->Fields().MapSizeYField = 30;
-        window->Fields().SeaExtent = 100;
+// A small new game with the computer players the window draws (their aggression too).
+void StartDrawnSmallGame(UiHarness& ui) {
+    StartNewGame(ui, [](screen::NewMapWindow& window) {
+        window.Fields().MapSizeXField = 40;  // the window's X is MapSizeY
+        window.Fields().MapSizeYField = 30;
+        window.Fields().SeaExtent = 100;
     });
-    ui.ClickItem("OK");
-    ui.Then([&] { return !ui.Main->TitleShown() && !ui.Window.ModalOpen(); }, "the game screen");
 }
 
 // The first direction key whose step the current unit can take.
@@ -57,7 +46,7 @@ TEST(GameFlow, NewGameFromTheTitleScreenGivesPlayerOneABuilder) {
     ASSERT_TRUE(ui.Failed().empty()) << ui.Failed();
     ASSERT_TRUE(ui.World.RulesComplete) << ui.World.RulesFailure;
     EXPECT_TRUE(ui.Main->TitleShown());
-    StartSmallGame(ui);
+    StartDrawnSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
 
     EXPECT_EQ(ui.World.MonthCounter, 1);
@@ -72,7 +61,7 @@ TEST(GameFlow, NewGameFromTheTitleScreenGivesPlayerOneABuilder) {
 
 TEST(GameFlow, KeysMoveTheUnitFoundACityAndTheMenuEndsTheMonth) {
     UiHarness ui;
-    StartSmallGame(ui);
+    StartDrawnSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     GameWorld& world = ui.World;
     const int unit = world.CurrentUnit;
@@ -113,7 +102,7 @@ TEST(GameFlow, KeysMoveTheUnitFoundACityAndTheMenuEndsTheMonth) {
 
 TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {
     UiHarness ui;
-    StartSmallGame(ui);
+    StartDrawnSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     GameWorld& world = ui.World;
 
@@ -167,7 +156,7 @@ TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {
 
 TEST(GameFlow, TheSettingsFileIsNeitherListedNorOverwrittenByTheSaveDialog) {
     UiHarness ui;
-    StartSmallGame(ui);
+    StartDrawnSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     // The dialogs list the folder that also holds the settings file.
     ASSERT_TRUE(std::filesystem::exists(ui.Folder / "nastaveni.vlk"));
@@ -191,7 +180,7 @@ TEST(GameFlow, TheSettingsFileIsNeitherListedNorOverwrittenByTheSaveDialog) {
 
 TEST(GameFlow, CancelledNewGameLeavesTheRunningGameAlone) {
     UiHarness ui;
-    StartSmallGame(ui);
+    StartDrawnSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     std::string name = ui.World.Players[2].Name;
     int units = int(ui.World.LiveUnitCount);
@@ -205,30 +194,50 @@ TEST(GameFlow, CancelledNewGameLeavesTheRunningGameAlone) {
     EXPECT_EQ(ui.World.LiveUnitCount, units);
 }
 
-}  // namespace
-}  // namespace skyring::uitest
+// How many of the boxes shown so far told of a failed autosave.
+int AutosaveFailuresShown(const UiHarness& ui) {
+    const auto& shown = ui.Main->Ui().History();
+    return int(std::count_if(shown.begin(), shown.end(), [](const std::string& line) {
+        return line.find("Automatické uložení se nezdařilo") != std::string::npos;
+    }));
+}
 
-namespace skyring::uitest {
-namespace {
-
-TEST(GameFlow, AnAutosaveThatCannotBeWrittenIsShownOnceAndTheGameGoesOn) {
+TEST(GameFlow, AnAutosaveThatCannotBeWrittenIsShownOnceInARowAndTheGameGoesOn) {
     // A file where the Autosave folder should be: nothing can be written there, even as root.
-    UiHarness ui({}, [](const std::filesystem::path& gameFolder) { std::ofstream(gameFolder / "Autosave") << "x"; });
+    const auto blockAutosaves = [](const std::filesystem::path& gameFolder) {
+        std::filesystem::remove_all(gameFolder / "Autosave");
+        std::ofstream(gameFolder / "Autosave") << "x";
+    };
+    UiHarness ui({}, blockAutosaves);
     StartSmallGame(ui);
     ui.ClickItem("Konec kola");
     ui.WaitForWindow("Varování");
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_EQ(ui.World.MonthCounter, 2);
-    EXPECT_TRUE(ui.Main->Ui().HistoryContains("Automatické uložení se nezdařilo")) << ui.Main->Ui().History().back();
+    ASSERT_EQ(AutosaveFailuresShown(ui), 1) << ui.Main->Ui().History().back();
+    // The box names the folder, so that the player can look at it.
+    EXPECT_TRUE(ui.Main->Ui().HistoryContains((ui.GameFolder / "Autosave").string())) << ui.Main->Ui().History().back();
 
     // The second failure in a row is only in the message log.
     ui.ClickItem("Konec kola");
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_EQ(ui.World.MonthCounter, 3);
-    const auto& shown = ui.Main->Ui().History();
-    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
-                            [](const std::string& line) { return line.find("Automatické uložení") != std::string::npos; }),
-              1);
+    EXPECT_EQ(AutosaveFailuresShown(ui), 1);
+
+    // Once a month is kept again, the next failure is a new run of failures and is shown again.
+    std::filesystem::remove(ui.GameFolder / "Autosave");
+    ui.ClickItem("Konec kola");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_EQ(ui.World.MonthCounter, 4);
+    EXPECT_FALSE(std::filesystem::is_empty(ui.GameFolder / "Autosave")) << "the month was not kept";
+    EXPECT_EQ(AutosaveFailuresShown(ui), 1);
+
+    blockAutosaves(ui.GameFolder);
+    ui.ClickItem("Konec kola");
+    ui.WaitForWindow("Varování");
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_EQ(ui.World.MonthCounter, 5);
+    EXPECT_EQ(AutosaveFailuresShown(ui), 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "screen/combat_window.h"
 #include "screen/new_map_window.h"
 #include "ui/ui_harness.h"
+#include "ui/windows_test_support.h"
 
 namespace skyring::uitest {
 namespace {
@@ -83,9 +84,7 @@ void ComputerAttack(UiHarness& ui) {
 
 TEST(LongGame, TwentyMonthsOfWalkingFoundingAndEndingTurns) {
     UiHarness ui;
-    SDL_Rect r = ui.Main->Title().EntryRect(screen::TitleEntry::NewGame);
-    ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
-    ui.WaitForWindow("Nastavení nové mapy");
+    OpenNewMapWindow(ui);
     ui.Do([&] {
         auto& fields = dynamic_cast<screen::NewMapWindow*>(ui.Window.TopModal())->Fields();
         fields.MapSizeXField = 48;

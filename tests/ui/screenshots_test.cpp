@@ -6,6 +6,7 @@
 
 #include "stb_image.h"
 #include "ui/ui_harness.h"
+#include "ui/windows_test_support.h"
 
 namespace skyring::uitest {
 namespace {
@@ -54,9 +55,7 @@ TEST(Screenshots, TitleNewMapWindowMapSettingsAndEditor) {
     ASSERT_TRUE(ui.Failed().empty()) << ui.Failed();
     ExpectPicture(ui.Screenshot("title"), 40);
 
-    SDL_Rect r = ui.Main->Title().EntryRect(screen::TitleEntry::NewGame);
-    ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
-    ui.WaitForWindow("Nastavení nové mapy");
+    OpenNewMapWindow(ui);
     std::string newMapWindow;
     ui.Do([&] { newMapWindow = ui.Screenshot("new_map_window"); });
     ui.Do([&] { ExpectPicture(newMapWindow, 20); });

@@ -8,6 +8,7 @@
 #include "screen/settings_window.h"
 #include "setup/settings_file.h"
 #include "ui/ui_harness.h"
+#include "ui/windows_test_support.h"
 
 namespace skyring::uitest {
 namespace {
@@ -76,17 +77,9 @@ TEST(SettingsWindow, ANumberThatIsNotWholeKeepsTheWindowOpen) {
     EXPECT_TRUE(ui.Main->Ui().HistoryContains("'12a' is not a valid integer value"));
 }
 
-void StartDefaultGame(UiHarness& ui) {
-    SDL_Rect r = ui.Main->Title().EntryRect(screen::TitleEntry::NewGame);
-    ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
-    ui.WaitForWindow("Nastavení nové mapy");
-    ui.ClickItem("OK");
-    ui.Then([&] { return !ui.Main->TitleShown() && !ui.Window.ModalOpen(); }, "the game screen");
-}
-
 TEST(Menus, DebugEntriesFollowSwitch24AndAYearPassesWithAProgressBar) {
     UiHarness plain;
-    StartDefaultGame(plain);
+    StartNewGame(plain);
     ASSERT_TRUE(plain.RunScript()) << plain.Failed();
     SDL_Rect rect;
     EXPECT_TRUE(plain.Window.ItemRect("Konec kola", rect));
@@ -94,7 +87,7 @@ TEST(Menus, DebugEntriesFollowSwitch24AndAYearPassesWithAProgressBar) {
     EXPECT_FALSE(plain.Window.ItemRect("10 rok", rect));
 
     UiHarness debug([](Settings& s) { s.Switches[SwitchDebugMenus] = 1; });
-    StartDefaultGame(debug);
+    StartNewGame(debug);
     ASSERT_TRUE(debug.RunScript()) << debug.Failed();
     EXPECT_TRUE(debug.Window.ItemRect("10 rok", rect));
     int progressFrames = 0;
@@ -117,8 +110,7 @@ TEST(TitleScreen, ARuleSetThatDidNotLoadIsNamedAndRefusesANewGame) {
     });
     EXPECT_FALSE(ui.World.RulesComplete);
     EXPECT_NE(ui.World.RulesFailure.find("povrch.vlk"), std::string::npos) << ui.World.RulesFailure;
-    SDL_Rect r = ui.Main->Title().EntryRect(screen::TitleEntry::NewGame);
-    ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
+    ClickTitle(ui, screen::TitleEntry::NewGame);
     ui.WaitForWindow("Chyba");  // answered "OK" by the harness
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_TRUE(ui.Main->TitleShown());

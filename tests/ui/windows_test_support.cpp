@@ -13,26 +13,45 @@
 
 namespace skyring::uitest {
 
-void StartSmallGame(UiHarness& ui, int computers) {
-    SDL_Rect r = ui.Main->Title().EntryRect(screen::TitleEntry::NewGame);
+void ClickTitle(UiHarness& ui, screen::TitleEntry entry) {
+    SDL_Rect r = ui.Main->Title().EntryRect(entry);
     ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
+}
+
+void OpenNewMapWindow(UiHarness& ui) {
+    ClickTitle(ui, screen::TitleEntry::NewGame);
     ui.WaitForWindow("Nastavení nové mapy");
-    ui.Do([&ui, computers] {
-        auto* window = dynamic_cast<screen::NewMapWindow*>(ui.Window.TopModal());
-        ASSERT_NE(window, nullptr);
-        window->Fields().MapSizeXField = 40;
-        window->Fields().MapSizeYField = 30;
-        window->Fields().SeaExtent = 100;
-        ChangeComputerCount(ui.World, window->Fields(), computers, nullptr);
+}
+
+void ConfirmNewMap(UiHarness& ui) {
+    ui.ClickItem("OK");
+    ui.Then([&ui] { return !ui.Main->TitleShown() && !ui.Window.ModalOpen(); }, "the game screen");
+}
+
+void StartNewGame(UiHarness& ui, const std::function<void(screen::NewMapWindow&)>& edit) {
+    OpenNewMapWindow(ui);
+    if (edit)
+        ui.Do([&ui, edit] {
+            auto* window = Top<screen::NewMapWindow>(ui);
+            ASSERT_NE(window, nullptr);
+            edit(*window);
+        });
+    ConfirmNewMap(ui);
+}
+
+void StartSmallGame(UiHarness& ui, int computers) {
+    StartNewGame(ui, [&ui, computers](screen::NewMapWindow& window) {
+        window.Fields().MapSizeXField = 40;
+        window.Fields().MapSizeYField = 30;
+        window.Fields().SeaExtent = 100;
+        ChangeComputerCount(ui.World, window.Fields(), computers, nullptr);
         // Peaceful neighbours, typed into the window as a player may: a computer player's attack
         // would open a combat window in the middle of a window test (the combat tests script
         // their own attacks).
-        for (size_t p = 2; p < window->Fields().Players.size(); ++p) window->Fields().Players[p].Aggression = 0;
-        window->Fields().EditBuffer.Aggression = 0;
-        window->CommitSelectedComputer(window->Fields().SelectedComputer);  // the field shows it
+        for (size_t p = 2; p < window.Fields().Players.size(); ++p) window.Fields().Players[p].Aggression = 0;
+        window.Fields().EditBuffer.Aggression = 0;
+        window.CommitSelectedComputer(window.Fields().SelectedComputer);  // the field shows it
     });
-    ui.ClickItem("OK");
-    ui.Then([&ui] { return !ui.Main->TitleShown() && !ui.Window.ModalOpen(); }, "the game screen");
 }
 
 int FoundCityWithFirstBuilder(UiHarness& ui) {

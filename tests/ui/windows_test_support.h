@@ -6,11 +6,20 @@
 #include <functional>
 #include <string>
 
+#include "screen/new_map_window.h"
 #include "screen/screen.h"
 #include "ui/ui_harness.h"
 
 namespace skyring::uitest {
 
+// The opening the scenarios share. ClickTitle clicks a title-screen entry where the title screen
+// drew it; OpenNewMapWindow clicks "Nová hra" and waits for the new-map window; ConfirmNewMap
+// clicks its "OK" and waits for the game screen; StartNewGame does all three, with `edit` run on
+// the window (sizes, computer players) before "OK".
+void ClickTitle(UiHarness& ui, screen::TitleEntry entry);
+void OpenNewMapWindow(UiHarness& ui);
+void ConfirmNewMap(UiHarness& ui);
+void StartNewGame(UiHarness& ui, const std::function<void(screen::NewMapWindow&)>& edit = {});
 // Starts a small new game (30 x 40, few seas, computer players of aggression 0) from the title
 // screen through the new-map window.
 void StartSmallGame(UiHarness& ui, int computers = 2);
