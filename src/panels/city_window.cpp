@@ -7,6 +7,7 @@
 #include "panels/whole_number.h"
 #include "play/movement.h"
 #include "turn/production.h"
+#include "world/city_names.h"
 #include "world/notify.h"
 #include "world/saturating.h"
 
@@ -209,6 +210,10 @@ CityWindowTexts DescribeCityWindow(const GameWorld& world, const CityWindowState
     const udaje& square = world.Map[x][y];
     const int city = CityOnSelectedSquare(world);
 
+    if (city > 0) {
+        t.CityName = CityName(world, city);
+        t.CityOwner = world.Cities[city].Owner;
+    }
     t.X = "X : " + std::to_string(x);
     t.Y = "Y : " + std::to_string(y);
     const long double ownerMoney =

@@ -57,6 +57,8 @@ struct CityWindowTexts {
     std::string UnitsLine;     // "Počet jednotek ve městě :" n, or "TENTO POZEMEK NEMA MAJITELE"
     std::string BuildingName;  // codes 1..248
     std::string PickedOrCity;  // "Zvolena pozice : " or "Cislomesta : "
+    std::string CityName;      // the city's name (city_names.h), heading its column; "" without a city
+    int CityOwner = 0;
     std::string CitySize;      // "Zde nestoji zadne mesto" or "Velikost mesta: "
     std::string Workers;       // "Pracujicich delniku: "
     std::string Producing;     // "Právě se staví ..." / "Veškerá výroba se převádí na kapitál "

@@ -23,7 +23,12 @@ OverviewTable Prepare(const char* title, int columns, int rows) {
     OverviewTable table;
     table.Title = title;
     table.Rows.assign(size_t(std::max(rows, 1)), std::vector<std::string>(size_t(std::max(columns, 1))));
+    table.RowPlayer.assign(table.Rows.size(), 0);
     return table;
+}
+
+void MarkRow(OverviewTable& table, int row, int player) {
+    if (row > 0 && row < int(table.RowPlayer.size())) table.RowPlayer[size_t(row)] = player;
 }
 
 void Put(OverviewTable& table, int column, int row, std::string text) {
@@ -47,7 +52,10 @@ OverviewTable DiplomaticTable(const GameWorld& world) {
     table.ShowLegend = true;
     for (int a = 0; a <= n; ++a) {
         for (int b = 0; b <= n; ++b) {
-            if (a == 0 && b != 0) Put(table, 0, b, Number(b));
+            if (a == 0 && b != 0) {
+                Put(table, 0, b, Number(b));
+                MarkRow(table, b, b);
+            }
             if (a != 0 && b == 0) Put(table, a, 0, Number(a));
             if (a != 0 && b != 0 && a != b) {
                 if (a <= known)
@@ -79,6 +87,7 @@ OverviewTable FinanceResearchTable(const GameWorld& world) {
     for (int p = 1; p <= PlayersShown(world); ++p) {
         const hraciinfo& player = world.Players[p];
         Put(table, 0, p, Number(p));
+        MarkRow(table, p, p);
         Put(table, 1, p, WholeNumberText(player.Money));
         Put(table, 2, p, WholeNumberText(player.ResearchPoints));
         Put(table, 3, p, Number(player.TechFocus));
@@ -96,6 +105,7 @@ OverviewTable NationTable(const GameWorld& world) {
     for (int p = 1; p <= PlayersShown(world); ++p) {
         const hraciinfo& player = world.Players[p];
         Put(table, 0, p, Number(p));
+        MarkRow(table, p, p);
         Put(table, 1, p, player.Name);
         Put(table, 2, p, player.Nation);
         Put(table, 3, p, Number(player.Aggression));
@@ -112,6 +122,7 @@ OverviewTable CityTable(const GameWorld& world) {
     for (int i = 1; i < int(world.Cities.size()); ++i) {
         const mesto& city = world.Cities[i];
         Put(table, 0, i, Number(city.Number));
+        MarkRow(table, i, city.Owner);
         Put(table, 1, i, Number(city.X));
         Put(table, 2, i, Number(city.Y));
         Put(table, 3, i, Number(city.Owner));
@@ -138,6 +149,7 @@ OverviewTable UnitTable(const GameWorld& world) {
     for (int u = 1; u < int(world.Units.size()); ++u) {
         const jednotka& unit = world.Units[u];
         Put(table, 0, u, Number(u));
+        MarkRow(table, u, unit.Owner);
         Put(table, 1, u, Number(unit.X));
         Put(table, 2, u, Number(unit.Y));
         Put(table, 3, u, Number(unit.Type));

@@ -13,10 +13,13 @@ struct OverviewTable {
     std::string Title;                          // the line above the grid
     std::vector<std::vector<std::string>> Rows;  // Rows[row][column]; row 0 and column 0 are headers
     bool ShowLegend = false;                    // the relation bands' legend (diplomatic table only)
+    // The player a row is about (its nation's colour marks the row); 0 for none and the header.
+    std::vector<int> RowPlayer;
 
     int RowCount() const { return int(Rows.size()); }
     int ColumnCount() const { return Rows.empty() ? 0 : int(Rows[0].size()); }
     const std::string& Cell(int column, int row) const { return Rows[row][column]; }
+    int PlayerOfRow(int row) const { return row >= 0 && row < int(RowPlayer.size()) ? RowPlayer[row] : 0; }
 };
 
 // The legend under the diplomatic table: the heading and the seven band labels.

@@ -1,6 +1,8 @@
 // Loading the picture lists and counting the music. See assets.h.
 #include "screen/assets.h"
 
+#include "setup/asset_catalogue.h"
+
 namespace skyring::screen {
 
 namespace {
@@ -101,6 +103,29 @@ void LoadNumbered(PictureList& list, const GameAssets& assets, const std::string
     for (int k = first; k <= last; ++k) list.Set(k, LoadBmp(assets, Bmp(stem + std::to_string(k))));
 }
 
+// The fog and the rim of the world. Without them the map still shows everything (a dark
+// diamond, a pale line), and one warning names the first missing file.
+void LoadWorldEdge(GameAssets& assets, GameWorld& world) {
+    std::string missing;
+    assets.Unexplored = LoadBmp(assets, FixedPicturePath(FixedPicture::Unexplored));
+    if (!assets.Unexplored.Loaded()) {
+        missing = FixedPicturePath(FixedPicture::Unexplored);
+        assets.Unexplored = Picture(MakeDiamond(128, 64, SDL_Color{24, 26, 36, 255}, SDL_Color{34, 36, 48, 255}));
+    }
+    assets.WorldEdge.Clear();
+    for (int side = 1; side <= 4; ++side) {
+        Picture rim = LoadBmp(assets, PicturePath(skyring::PictureList::WorldEdge, side));
+        if (!rim.Loaded()) {
+            if (missing.empty()) missing = PicturePath(skyring::PictureList::WorldEdge, side);
+            rim = Picture(MakeWorldRim(side));
+        }
+        assets.WorldEdge.Set(size_t(side), std::move(rim));
+    }
+    if (!missing.empty())
+        world.UI().Warning("Nebyl nalezen obrázek " + assets.Path(missing) +
+                           ". Mapa místo něj ukáže jednoduchou náhradu; doplňte obrázky hry.");
+}
+
 }  // namespace
 
 std::string MusicPath(const GameAssets& assets, int track) {
@@ -122,6 +147,7 @@ void LoadAssets(GameAssets& assets, GameWorld& world, const std::string& root) {
     LoadNumbered(assets.Specialists, assets, "Specialista", 1, 3);
     LoadNumbered(assets.YieldIcons, assets, "Ikona", 1, 7);
     LoadNumbered(assets.ProgressIcons, assets, "Postup", 1, 4);
+    LoadWorldEdge(assets, world);
     assets.Title = Picture(ReadJpeg(assets.Path("Data/Picture/Titul.jpg")), false);
     assets.Research = Picture(ReadJpeg(assets.Path("Data/Picture/Vyzkum.jpg")), false);
     assets.About = Picture(ReadJpeg(assets.Path("Data/Picture/Oprogramu.jpg")), false);

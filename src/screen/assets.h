@@ -20,6 +20,8 @@ struct GameAssets {
     PictureList Specialists;    // [1..3] money, science, happiness
     PictureList YieldIcons;     // [1..7]
     PictureList ProgressIcons;  // [1..4]
+    PictureList WorldEdge;      // [1..4] the map's rim, by the side that faces off the map
+    Picture Unexplored;         // the fog over squares never seen
     Picture Title;              // the title screen's background
     Picture Research;           // the research windows
     Picture About, KnownProblems, Phone;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "panels/map_marks.h"
 #include "screen/city_window_layout.h"
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
@@ -189,7 +190,15 @@ void CityWindow::DrawUnits(Screen& screen) {
 void CityWindow::DrawCityColumn(Screen& screen, int city) {
     GameWorld& world = main_.World();
     const CityWindowTexts& t = texts_;
-    HeadingText("Město");
+    if (t.CityName.empty()) {
+        HeadingText("Město");
+    } else {
+        // The city's name heads its column, in its nation's colour as on the map's label.
+        const NationColour c = ReadableOnDark(PlayerColour(world, t.CityOwner));
+        ImGui::PushFont(screen.Fonts().Status);
+        ImGui::TextColored(ImVec4(c.R / 255.0f, c.G / 255.0f, c.B / 255.0f, 1), "%s", t.CityName.c_str());
+        ImGui::PopFont();
+    }
     Line(t.CitySize);
     Line(t.PickedOrCity);
     Line(t.Workers);

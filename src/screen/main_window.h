@@ -67,6 +67,8 @@ public:
 
     // ---- The screen -------------------------------------------------------------------------
     bool TitleShown() const { return titleShown_; }
+    // Whether the hovered square's tooltip was drawn in the last frame (tests).
+    bool TooltipShown() const { return tooltipShown_; }
     // After a new game or a load: hide the title, size the map view by the settings, start the
     // map timer (not in the map editor), show the menus, draw the minimap.
     void ShowGameScreen();
@@ -101,6 +103,10 @@ private:
     void DrawMenuBar();
     void DrawSidePanel();
     void DrawStatusTexts();
+    void DrawMapMarks();       // map_overlay.cpp
+    void DrawHoverTooltip();
+    void DrawViewOnMinimap();
+    void DrawEndTurnButton();
     void SaveSettingsNow();
 
     GameWorld& world_;
@@ -127,6 +133,10 @@ private:
     SDL_Texture* mapTexture_ = nullptr;
     bool mapTextureDirty_ = true;
     bool mapDrawnOnce_ = false;
+    // The hovered square and since when the cursor rests on it (the screen's clock).
+    int hoverX_ = -1, hoverY_ = -1, hoverMouseX_ = -1, hoverMouseY_ = -1;
+    uint64_t hoverSince_ = 0;
+    bool tooltipShown_ = false;
 };
 
 }  // namespace skyring::screen

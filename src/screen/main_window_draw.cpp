@@ -1,10 +1,14 @@
 // What the main window draws each frame: the title screen, or the map surface with the side
 // panel, the minimap, the status texts and the menu bar.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "panels/map_status.h"
 #include "panels/whole_number.h"
 #include "screen/main_window.h"
+#include "world/nation_colours.h"
 
 namespace skyring::screen {
 
@@ -55,9 +59,13 @@ void MainWindow::DrawImGui(Screen& screen) {
         title_.DrawLabels(screen.Fonts(), screen.MouseX(), screen.MouseY(), failure);
         return;
     }
+    tooltipShown_ = false;
     DrawMenuBar();
+    DrawMapMarks();
     DrawStatusTexts();
     DrawSidePanel();
+    DrawEndTurnButton();
+    DrawHoverTooltip();
 }
 
 void MainWindow::DrawStatusTexts() {
@@ -66,9 +74,15 @@ void MainWindow::DrawStatusTexts() {
     const float x = float(MapLeft()) + 4, y0 = float(MapTop()) + 2;
     auto line = [&](float y, const std::string& text) { Text(draw, font, x, y0 + y, White, text); };
 
-    if (world_.Players.size() > 1) line(0, "Penize: " + WholeNumberText(world_.Players[1].Money));
-    line(15, "Mesic: " + std::to_string(GameMonth(world_.MonthCounter)));
-    line(30, "Rok: " + std::to_string(GameYear(world_.MonthCounter)));
+    // Money, month and year on a dark band of their own: the map under them may be desert.
+    const MapStatus status = DescribeStatus(world_);
+    float bandWidth = 0;
+    for (const std::string* text : {&status.Money, &status.Month, &status.Year})
+        bandWidth = std::max(bandWidth, font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text->c_str()).x);
+    draw->AddRectFilled(ImVec2(x - 4, y0 - 1), ImVec2(x + bandWidth + 6, y0 + 47), IM_COL32(12, 12, 16, 190), 4);
+    if (!status.Money.empty()) line(0, status.Money);
+    line(15, status.Month);
+    line(30, status.Year);
 
     const int u = world_.CurrentUnit;
     const bool unitExists = u > 0 && u < int(world_.Units.size());
@@ -120,6 +134,7 @@ void MainWindow::DrawSidePanel() {
         draw->AddText(font, font->FontSize, ImVec2(px, y), colour, text.c_str());
     };
     put(captionX, float(MapTop()) + 24, IM_COL32(230, 200, 130, 255), "Mapa světa");
+    DrawViewOnMinimap();
     draw->AddRect(ImVec2(float(MinimapX()) - 1, float(MinimapY()) - 1), ImVec2(float(MinimapX()) + 121, float(MinimapY()) + 121),
                   IM_COL32(120, 100, 70, 255));
     float y = float(MinimapY()) + 132;
@@ -135,12 +150,18 @@ void MainWindow::DrawSidePanel() {
         return;
     }
     if (world_.Players.size() > 1) {
+        const NationColour c = NationColourOf(world_.Players[1].Flag);
         put(x, y, dim, "Hráč:");
-        put(x, y + 17, text, world_.Players[1].Name);
+        // The player's own colour beside the name, as the map marks the player's land.
+        draw->AddRectFilled(ImVec2(x, y + 20), ImVec2(x + 10, y + 30), IM_COL32(c.R, c.G, c.B, 255), 2);
+        put(x + 14, y + 17, text, world_.Players[1].Name);
         put(x, y + 36, dim, "Národ:");
         put(x, y + 53, text, world_.Players[1].Nation);
         y += 80;
     }
+    const MapStatus status = DescribeStatus(world_);
+    put(x, y, status.UnitsWithMoves > 0 ? IM_COL32(240, 220, 140, 255) : dim, status.Moves);
+    y += 24;
     const int u = world_.CurrentUnit;
     if (u > 0 && u < int(world_.Units.size()) && world_.ValidUnitType(world_.Units[u].Type)) {
         const jednotka& unit = world_.Units[u];
@@ -149,12 +170,29 @@ void MainWindow::DrawSidePanel() {
         put(x, y + 17, text, type.Name);
         put(x, y + 34, text, "X " + std::to_string(unit.X) + ", Y " + std::to_string(unit.Y));
         put(x, y + 51, text, "Pohyb " + std::to_string(unit.Moves) + "/" + std::to_string(type.MaxMoves));
+        put(x, y + 68, text, "Zdraví " + std::to_string(unit.Health) + "/" + std::to_string(type.MaxHealth));
     } else {
         put(x, y, dim, "Žádná jednotka");
         put(x, y + 17, dim, "s pohybem.");
-        put(x, y + 40, dim, "Konec kola");
-        put(x, y + 57, dim, "v menu.");
     }
+}
+
+void MainWindow::DrawEndTurnButton() {
+    // Always at hand at the foot of the side panel (the menu keeps its entry too). A window of
+    // just the button's size, so that the rest of the panel and the minimap keep their clicks.
+    if (world_.MapEditorMode || !gameMenus_) return;
+    const float width = float(screen_.LogicalWidth() - MinimapX()) - 16;
+    ImGui::SetNextWindowPos(ImVec2(float(MinimapX()) + 8, float(screen_.LogicalHeight()) - 52));
+    ImGui::SetNextWindowSize(ImVec2(width, 44));
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBackground |
+                                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                                   ImGuiWindowFlags_NoFocusOnAppearing;
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    if (ImGui::Begin("##endturn", nullptr, flags)) {
+        if (screen_.Button("Konec kola##panel", ImVec2(width, 40))) screen_.Defer([this] { EndTurns(1); });
+    }
+    ImGui::End();
+    ImGui::PopStyleVar();
 }
 
 }  // namespace skyring::screen

@@ -1,7 +1,10 @@
 // Drawing the diamond map. See map_view.h.
 #include "screen/map_view.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "panels/map_marks.h"
 
 namespace skyring::screen {
 
@@ -61,6 +64,9 @@ void MapView::RenderMap(const GameWorld& world, const GameAssets& assets, bool t
     const int32_t vx = world.ViewOriginX, vy = world.ViewOriginY;
 
     drawnCells_ = 0;
+    healthBars_.clear();
+    cityLabels_.clear();
+    stackBadges_.clear();
     for (int r = 0; r < CellRows; ++r) {
         int h = r / 2;
         for (int c = 0; c < CellColumns; ++c) {
@@ -72,12 +78,38 @@ void MapView::RenderMap(const GameWorld& world, const GameAssets& assets, bool t
             int left = 128 * c - 188 + dx_ + (r % 2) * 64;
             int top = 32 * r - 146 + dy_;
             // Cells wholly outside the surface cost nothing to skip and draw nothing.
-            if (left < width_ && top < height_ && left > -256 && top > -256)
+            if (left < width_ && top < height_ && left > -256 && top > -256) {
                 DrawCell(world, assets, world.Map[mapX][mapY], mapX, mapY, left, top, titleShown);
+                if (!titleShown) CollectMarks(world, mapX, mapY, left, top);
+            }
             cell = ScreenCell{left, top, mapX, mapY, true};
             ++drawnCells_;
         }
     }
+    for (const PendingBar& bar : healthBars_) DrawHealthBar(bar.Part, bar.Left, bar.Top);
+}
+
+void MapView::CollectMarks(const GameWorld& world, int mapX, int mapY, int left, int top) {
+    if (!world.OnMap(mapX, mapY)) return;
+    if (auto label = CityLabelAt(world, mapX, mapY))
+        cityLabels_.push_back(MapCityLabel{left + 64, top + CityLabelY, std::move(label->Text), label->Colour});
+    const SquareUnits units = UnitsShownAt(world, mapX, mapY);
+    if (units.Count == 0) return;
+    if (auto part = HealthPart(world, units.Shown)) healthBars_.push_back(PendingBar{*part, left, top});
+    if (units.Count > 1)
+        stackBadges_.push_back(MapStackBadge{left + StackBadgeX, top + StackBadgeY, units.Count,
+                                             PlayerColour(world, world.Units[units.Shown].Owner)});
+}
+
+void MapView::DrawHealthBar(float part, int left, int top) {
+    // Green to yellow to red as health runs out, on a black frame that shows the part lost.
+    SDL_Rect frame{left + HealthBarX, top + HealthBarY, HealthBarWidth, HealthBarHeight};
+    SDL_FillRect(surface_, &frame, SDL_MapRGB(surface_->format, 0, 0, 0));
+    const int inner = HealthBarWidth - 2;
+    SDL_Rect filled{frame.x + 1, frame.y + 1, std::max(1, int(part * inner + 0.5f)), HealthBarHeight - 2};
+    const Uint8 red = part > 0.5f ? Uint8(510 * (1 - part)) : 255;
+    const Uint8 green = part > 0.5f ? 220 : Uint8(440 * part);
+    SDL_FillRect(surface_, &filled, SDL_MapRGB(surface_->format, red, green, 40));
 }
 
 void MapView::DrawCell(const GameWorld& world, const GameAssets& assets, const udaje& square, int mapX, int mapY, int left,
@@ -86,7 +118,10 @@ void MapView::DrawCell(const GameWorld& world, const GameAssets& assets, const u
         return player >= 0 && player < int(world.Players.size()) ? world.Players[player].Flag : -1;
     };
     uint8_t v = square.Visibility;
-    if (v >= 253) {
+    if (v == VisibilityNeverSeen) {
+        // Never seen: fog, so that the explored world ends in a cloud and not in a hole.
+        assets.Unexplored.Draw(surface_, left, top);
+    } else if (v >= 253) {
         assets.Terrain.Draw(square.Terrain, surface_, left, top);
         if (square.Building != 0)
             assets.Buildings.Draw(square.Building >= FirstSpecialObject ? 0 : square.Building, surface_, left, top);
@@ -106,6 +141,8 @@ void MapView::DrawCell(const GameWorld& world, const GameAssets& assets, const u
                 int flag = flagOf(unit.Owner);
                 if (flag >= 0) assets.Labels.Draw(size_t(flag) * 4, surface_, left, top);
                 assets.Units.Draw(unit.Type, surface_, left, top);
+                // The chevron again over the figure, so that a large unit cannot hide its owner.
+                if (flag >= 0) assets.Labels.Draw(size_t(flag) * 4 + 1, surface_, left, top);
             }
         }
     } else if (v >= 1) {
@@ -124,8 +161,14 @@ void MapView::DrawCell(const GameWorld& world, const GameAssets& assets, const u
             if (flag >= 0) assets.Labels.Draw(size_t(flag) * 4, surface_, left, top);
             assets.Units.Draw(0, surface_, left, top);
             assets.Units.Draw(unit.Type, surface_, left, top);
+            if (flag >= 0) assets.Labels.Draw(size_t(flag) * 4 + 1, surface_, left, top);
         }
     }
+    // The rim on every side of the square that faces off the map.
+    const bool rim[5] = {false, mapX == 1, mapX == world.MapSizeX, mapY == 1, mapY == world.MapSizeY};
+    if (mapX >= 1 && mapY >= 1 && mapX <= world.MapSizeX && mapY <= world.MapSizeY)
+        for (int side = 1; side <= 4; ++side)
+            if (rim[side]) assets.WorldEdge.Draw(size_t(side), surface_, left, top);
 }
 
 bool MapView::HitTest(int x, int y, int& mapX, int& mapY) const {
@@ -151,6 +194,14 @@ bool MapView::HitTest(int x, int y, int& mapX, int& mapY) const {
 void MapView::SquarePosition(const GameWorld& world, int x, int y, int& left, int& top) const {
     left = 64 * (x + y + world.ViewOriginX + world.ViewOriginY) - 188 + dx_;
     top = 32 * (y - x + world.ViewOriginY - world.ViewOriginX) - 146 + dy_;
+}
+
+void MapView::SurfaceToSquare(const GameWorld& world, double surfaceX, double surfaceY, double& x, double& y) const {
+    // A square's middle is (left + 64, top + 32) of its cell; undo SquarePosition for it.
+    const double sum = (surfaceX - 64 + 188 - dx_) / 64.0;   // x + y + vx + vy
+    const double diff = (surfaceY - 32 + 146 - dy_) / 32.0;  // y - x + vy - vx
+    x = (sum - diff) / 2 - world.ViewOriginX;
+    y = (sum + diff) / 2 - world.ViewOriginY;
 }
 
 }  // namespace skyring::screen

@@ -6,8 +6,11 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "screen/assets.h"
+#include "world/nation_colours.h"
 #include "world/world.h"
 
 namespace skyring::screen {
@@ -23,6 +26,26 @@ struct ScreenCell {
     int32_t MapY = 0;
     bool Drawn = false;  // written in the last frame (the cell lay on the map)
 };
+
+// Marks with text, found while the map is drawn and written over it by the ImGui layer (the map
+// surface has no fonts): positions are on the map surface.
+struct MapCityLabel {
+    int CentreX = 0, Top = 0;  // the band's top middle, under the city
+    std::string Text;          // "Kladno 4"
+    NationColour Colour;
+};
+struct MapStackBadge {
+    int X = 0, Y = 0;  // the badge's top-left corner, at the upper right of the unit
+    int Count = 0;
+    NationColour Colour;  // the owner of the unit on top
+};
+
+// Where a unit's marks lie in its 128 x 64 cell: the figure stands on (64, 47), the owner
+// chevron below it; the health bar under the chevron, the stack badge above right.
+constexpr int HealthBarX = 44, HealthBarY = 62, HealthBarWidth = 40, HealthBarHeight = 5;
+constexpr int StackBadgeX = 80, StackBadgeY = 8;
+// Under a city picture, the top of its label band.
+constexpr int CityLabelY = 56;
 
 class MapView {
 public:
@@ -43,6 +66,9 @@ public:
     // Clears the surface and draws every cell on the map at the world's view origin.
     // `titleShown` leaves the units out, as the title screen wants.
     void RenderMap(const GameWorld& world, const GameAssets& assets, bool titleShown = false);
+    // The labels and badges of the last RenderMap.
+    const std::vector<MapCityLabel>& CityLabels() const { return cityLabels_; }
+    const std::vector<MapStackBadge>& StackBadges() const { return stackBadges_; }
 
     // ---- Dragging with the right button (positions relative to the map surface) ----------
     void BeginDrag(int x, int y);
@@ -64,10 +90,23 @@ public:
 
     // Where square (x, y) lies on the surface for the current view (top-left of its cell).
     void SquarePosition(const GameWorld& world, int x, int y, int& left, int& top) const;
+    // The inverse: the map point (in squares, fractions allowed) under a point of the surface.
+    void SurfaceToSquare(const GameWorld& world, double surfaceX, double surfaceY, double& x, double& y) const;
 
 private:
     void DrawCell(const GameWorld& world, const GameAssets& assets, const udaje& square, int mapX, int mapY, int left,
                   int top, bool titleShown);
+    // After every cell: the marks that must not be covered by the cells drawn below them.
+    void CollectMarks(const GameWorld& world, int mapX, int mapY, int left, int top);
+    void DrawHealthBar(float part, int left, int top);
+
+    struct PendingBar {
+        float Part;
+        int Left, Top;
+    };
+    std::vector<PendingBar> healthBars_;
+    std::vector<MapCityLabel> cityLabels_;
+    std::vector<MapStackBadge> stackBadges_;
 
     SDL_Surface* surface_ = nullptr;
     int width_ = 0;

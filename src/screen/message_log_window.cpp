@@ -96,9 +96,15 @@ void WriteBugReportFromMenu(MainWindow& mainWindow) {
         ShowMessage(mainWindow.GetScreen(), MessageKind::Error, std::string("Hlášení o chybě se nepodařilo zapsat: ") + e.what());
         return;
     }
-    ShowMessage(mainWindow.GetScreen(), MessageKind::Information,
+    // What the player saw beside what the game recorded: the map as it stands, before the box.
+    Screen& screen = mainWindow.GetScreen();
+    mainWindow.RenderMapNow();
+    screen.RequestScreenshot((folder / "screen.png").string());
+    screen.RunFrame();
+    const std::string picture = screen.LastScreenshotOk() ? "" : "\n(Obrázek obrazovky screen.png se nepodařilo zapsat.)";
+    ShowMessage(screen, MessageKind::Information,
                 "Hlášení o chybě je ve složce\n" + std::filesystem::absolute(folder).lexically_normal().string() +
-                    "\nPřehrajete ho příkazem: skyring-cli replay SLOŽKA --out SOUBOR");
+                    "\nPřehrajete ho příkazem: skyring-cli replay SLOŽKA --out SOUBOR" + picture);
 }
 
 

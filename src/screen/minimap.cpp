@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "panels/map_marks.h"
+
 namespace skyring::screen {
 
 namespace {
@@ -103,10 +105,9 @@ void Minimap::DrawCities(const GameWorld& world, const GameAssets& assets, int s
         if (!world.OnMap(city.X, city.Y)) continue;
         uint8_t v = world.Map[city.X][city.Y].Visibility;
         if (!(v > 252 || v == 1)) continue;
-        SDL_Color colour{255, 255, 255, 255};
-        if (city.Owner >= 0 && city.Owner < int(world.Players.size())) {
-            if (const Picture* p = assets.Flags.Get(world.Players[city.Owner].Flag)) p->PixelAt(18, 26, colour);
-        }
+        // The owner's colour as the map's labels show it; a remembered city in the grey of no one.
+        const NationColour nation = v > 252 ? PlayerColour(world, city.Owner) : NationColours[0];
+        const SDL_Color colour{nation.R, nation.G, nation.B, 255};
         int px = city.Y / sy;
         int py = (world.MapSizeX - city.X) / sx;
         // The mark stands above and left of its square; on a zoomed map, on the square's block.
@@ -126,6 +127,15 @@ void Minimap::Draw(SDL_Renderer* renderer, int x, int y) {
     }
     SDL_Rect place{x, y, 120, 120};
     SDL_RenderCopy(renderer, texture_, nullptr, &place);
+}
+
+void MinimapPoint(const GameWorld& world, double mapX, double mapY, float& px, float& py) {
+    // The inverse of SquareAt: columns follow y, rows run down from the last x.
+    const int sx = MinimapStep(world.MapSizeX, 120);
+    const int sy = MinimapStep(world.MapSizeY, 120);
+    const int zoom = MinimapZoom(world);
+    px = float(mapY / sy * zoom);
+    py = float((world.MapSizeX - mapX) / sx * zoom);
 }
 
 bool Minimap::SquareAt(const GameWorld& world, int px, int py, int& mapX, int& mapY) {

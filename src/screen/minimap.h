@@ -45,5 +45,7 @@ int MinimapStep(int mapSide, int pictureSide);
 // Pixels per sampled square on the 120 x 120 picture: more than 1 only for maps smaller
 // than the picture.
 int MinimapZoom(const GameWorld& world);
+// Where a point of the map (in squares, fractions allowed) lies on the 120 x 120 picture.
+void MinimapPoint(const GameWorld& world, double mapX, double mapY, float& px, float& py);
 
 }  // namespace skyring::screen

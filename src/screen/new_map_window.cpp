@@ -6,6 +6,7 @@
 #include "screen/main_window.h"
 #include "screen/message_box.h"
 #include "world/saturating.h"
+#include "world/nation_colours.h"
 
 namespace skyring::screen {
 
@@ -39,15 +40,14 @@ bool NewMapWindow::NumberField(Screen& screen, const char* caption, const char* 
 }
 
 void NewMapWindow::DrawFlag(Screen& screen, int64_t typed) {
-    const GameAssets& assets = main_.Assets();
-    uint16_t flag = FlagFromField(main_.World(), typed);
-    const Picture* picture = assets.Flags.Get(flag);
-    if (!picture) picture = assets.Flags.Get(0);
+    // The nation's colour as the map, its labels, the minimap and the overview show it.
+    const uint16_t flag = FlagFromField(main_.World(), typed);
+    const NationColour c = NationColourOf(flag);
     ImGui::SameLine();
-    if (picture && picture->Texture(screen.Renderer()))
-        ImGui::Image(picture->Texture(screen.Renderer()), ImVec2(picture->Width() * 0.5f, picture->Height() * 0.5f));
-    else
-        ImGui::TextDisabled("(bez obrázku)");
+    const std::string id = "##flagcolour" + std::to_string(swatches_++);
+    ImGui::ColorButton(id.c_str(), ImVec4(c.R / 255.0f, c.G / 255.0f, c.B / 255.0f, 1),
+                       ImGuiColorEditFlags_NoTooltip | ImGuiColorEditFlags_NoDragDrop, ImVec2(48, 20));
+    screen.RememberItem(id);
 }
 
 void NewMapWindow::DrawHuman(Screen& screen) {
@@ -133,6 +133,7 @@ void NewMapWindow::DrawMap(Screen& screen) {
 }
 
 void NewMapWindow::Draw(Screen& screen) {
+    swatches_ = 0;
     if (!editor_) {
         ImGui::BeginChild("hraci", ImVec2(560, -40));
         DrawHuman(screen);

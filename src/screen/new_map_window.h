@@ -31,6 +31,7 @@ public:
     void PressOk();  // "OK"
 
 private:
+    int swatches_ = 0;  // the colour swatches drawn this frame (each needs its own id)
     void DrawHuman(Screen& screen);
     void DrawComputers(Screen& screen);
     void DrawMap(Screen& screen);

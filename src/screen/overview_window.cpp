@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "panels/map_marks.h"
 #include "screen/main_window.h"
 
 namespace skyring::screen {
@@ -56,6 +57,16 @@ void OverviewWindow::Draw(Screen& screen) {
                 for (int c = 0; c < columns && c < int(row.size()); ++c) {
                     ImGui::TableSetColumnIndex(c);
                     if (c == 0 && r > 0) ImGui::TableSetBgColor(ImGuiTableBgTarget_CellBg, IM_COL32(60, 60, 75, 255));
+                    if (c == 0 && table_.PlayerOfRow(r) > 0) {
+                        // The row's nation in the colour the map gives it.
+                        const NationColour nation = PlayerColour(main_.World(), table_.PlayerOfRow(r));
+                        const ImVec2 at = ImGui::GetCursorScreenPos();
+                        const float side = ImGui::GetTextLineHeight() - 4;
+                        ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(at.x, at.y + 2), ImVec2(at.x + side, at.y + 2 + side),
+                                                                  IM_COL32(nation.R, nation.G, nation.B, 255), 2);
+                        ImGui::Dummy(ImVec2(side + 4, side));
+                        ImGui::SameLine(0, 0);
+                    }
                     ImGui::TextUnformatted(row[size_t(c)].c_str());
                 }
             }

@@ -157,4 +157,25 @@ SDL_Surface* MakeBox(int width, int height, int boxWidth, int boxHeight, SDL_Col
     return s;
 }
 
+SDL_Surface* MakeWorldRim(int side) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 128, 64, 32, SurfaceFormat);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 0, 255));
+    const Uint32 rim = SDL_MapRGB(s->format, 220, 210, 170);
+    for (int x = 0; x < 128; ++x) {
+        // The edge's height at column x; only the half of the diamond that side belongs to.
+        const bool left = x < 64;
+        int y = -1;
+        if (side == 1 && left) y = 32 + x / 2;
+        if (side == 2 && !left) y = (x - 64) / 2;
+        if (side == 3 && left) y = 32 - x / 2;
+        if (side == 4 && !left) y = 32 + (127 - x) / 2;
+        for (int t = 0; t < 2 && y >= 0; ++t) {
+            const int row = side == 1 || side == 4 ? y - t : y + t;
+            if (row >= 0 && row < 64) reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + row * s->pitch)[x] = rim;
+        }
+    }
+    return s;
+}
+
 }  // namespace skyring::screen

@@ -75,5 +75,8 @@ private:
 // Plain stand-ins for missing pictures, so a missing file never leaves a hole in the map.
 SDL_Surface* MakeDiamond(int width, int height, SDL_Color fill, SDL_Color edge);
 SDL_Surface* MakeBox(int width, int height, int boxWidth, int boxHeight, SDL_Color fill, SDL_Color edge);
+// A pale line along one edge of a 128 x 64 diamond (1 lower left, 2 upper right, 3 upper left,
+// 4 lower right), for the rim of the world.
+SDL_Surface* MakeWorldRim(int side);
 
 }  // namespace skyring::screen

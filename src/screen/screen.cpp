@@ -40,6 +40,7 @@ Screen::~Screen() {
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();
     }
+    if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -116,7 +117,29 @@ void Screen::SetFullScreen(bool fullScreen) {
 void Screen::SetLogicalSize(int width, int height) {
     logicalWidth_ = width;
     logicalHeight_ = height;
-    if (renderer_) SDL_RenderSetLogicalSize(renderer_, width, height);
+}
+
+Letterbox Screen::Transform() const {
+    int outputWidth = logicalWidth_, outputHeight = logicalHeight_;
+    int windowWidth = logicalWidth_, windowHeight = logicalHeight_;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    if (window_) SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    return Letterbox::Fit(logicalWidth_, logicalHeight_, outputWidth, outputHeight, windowWidth, windowHeight);
+}
+
+void Screen::TransformMouse(SDL_Event& event) const {
+    // SDL gives window coordinates; everything behind this point works on the logical surface.
+    const Letterbox box = Transform();
+    int x = 0, y = 0;
+    if (event.type == SDL_MOUSEMOTION) {
+        box.WindowToLogical(event.motion.x, event.motion.y, x, y);
+        event.motion.x = x;
+        event.motion.y = y;
+    } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        box.WindowToLogical(event.button.x, event.button.y, x, y);
+        event.button.x = x;
+        event.button.y = y;
+    }
 }
 
 uint64_t Screen::Now() const {
@@ -152,7 +175,9 @@ void Screen::WaitForWork() {
     SDL_WaitEventTimeout(nullptr, timeout);
 }
 
-void Screen::HandleEvent(const SDL_Event& event) {
+void Screen::HandleEvent(const SDL_Event& windowEvent) {
+    SDL_Event event = windowEvent;
+    TransformMouse(event);
     ImGui_ImplSDL2_ProcessEvent(&event);
     switch (event.type) {
         case SDL_QUIT:
@@ -243,16 +268,38 @@ void Screen::RunFrame() {
     if (!modalStack_.empty()) DrawModalLevel(0);
     ImGui::Render();
 
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (content_) content_->DrawSurface(*this);
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    DrawFrame();
     if (!screenshotPath_.empty()) WriteScreenshot();
     SDL_RenderPresent(renderer_);
     // The rectangles of this frame are what the player saw.
     lastItemRects_ = itemRects_;
     RunDeferred();
     if (quitting_) NotifyQuit();
+}
+
+void Screen::DrawFrame() {
+    // One picture at the logical size, then scaled into the window: the map, the panel and
+    // the ImGui layer cannot drift apart at any window size.
+    if (frame_ && (frameWidth_ != logicalWidth_ || frameHeight_ != logicalHeight_)) {
+        SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+    }
+    if (!frame_) {
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, logicalWidth_, logicalHeight_);
+        frameWidth_ = logicalWidth_;
+        frameHeight_ = logicalHeight_;
+    }
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (content_) content_->DrawSurface(*this);
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    if (!frame_) return;  // no target textures: drawn straight into the window, unscaled
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const Letterbox box = Transform();
+    SDL_RenderCopy(renderer_, frame_, nullptr, &box.Target);
 }
 
 void Screen::NotifyQuit() {
@@ -387,17 +434,9 @@ void Screen::WriteScreenshot() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     std::vector<unsigned char> pixels(size_t(w) * size_t(h) * 3);
-    // Reading the output back needs the whole output, not the letterboxed logical area.
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    SDL_RenderSetLogicalSize(renderer_, 0, 0);
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetScale(renderer_, 1, 1);
+    // The whole output, bars and all: what the player sees in the window.
     screenshotOk_ = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), w * 3) == 0 &&
                     stbi_write_png(path.c_str(), w, h, 3, pixels.data(), w * 3) != 0;
-    SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);
 }
 
 }  // namespace skyring::screen

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "imgui.h"
+#include "screen/letterbox.h"
 #include "screen/modal_window.h"
 
 namespace skyring::screen {
@@ -74,6 +75,8 @@ public:
     void SetLogicalSize(int width, int height);
     int LogicalWidth() const { return logicalWidth_; }
     int LogicalHeight() const { return logicalHeight_; }
+    // How the logical surface lies in the window now (see letterbox.h).
+    Letterbox Transform() const;
 
     // ---- Render timer -------------------------------------------------------------------
     void SetTimerEnabled(bool enabled);
@@ -140,9 +143,14 @@ private:
     void DrawModalLevel(size_t level);
     void RunDeferred();
     void WriteScreenshot();
+    void DrawFrame();
+    void TransformMouse(SDL_Event& event) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // The whole frame is drawn here at the logical size, then scaled into the window.
+    SDL_Texture* frame_ = nullptr;
+    int frameWidth_ = 0, frameHeight_ = 0;
     bool imguiReady_ = false;
     ImGuiContext* context_ = nullptr;
     ScreenFonts fonts_;

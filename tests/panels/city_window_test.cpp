@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "play/fixture.h"
+#include "world/city_names.h"
 
 namespace skyring::testing {
 namespace {
@@ -145,7 +146,10 @@ TEST_F(CityWindow, TextsOfACity) {
     C().ProducingUnit = Soldier;
     world.Rules.UnitTypes[Soldier].Price = 30;
     world.Rules.UnitTypes[Soldier].Cost[2] = 12;
+    world.CityNames = {"Lhota", "Kladno"};
     CityWindowTexts t = DescribeCityWindow(world, state);
+    EXPECT_EQ(t.CityName, CityName(world.CityNames, city, 4, 4)) << "the name heads the window";
+    EXPECT_EQ(t.CityOwner, 1);
     EXPECT_EQ(t.YieldSums[1], 2 + 4 - 5);
     EXPECT_EQ(t.Stores[1], "100    + 1");
     EXPECT_EQ(t.Stores[2], "7    + 2");

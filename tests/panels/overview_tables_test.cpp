@@ -96,6 +96,11 @@ TEST_F(Overview, CityRowsSayWhatIsBuilt) {
     EXPECT_EQ(t.Cell(6, c), "-");
     EXPECT_EQ(t.Cell(1, c), "3");
     EXPECT_EQ(t.Cell(2, c), "9");
+    // Each row is marked with its owner, whose colour the window shows; the header with no one.
+    EXPECT_EQ(t.PlayerOfRow(0), 0);
+    EXPECT_EQ(t.PlayerOfRow(a), 2);
+    EXPECT_EQ(t.PlayerOfRow(c), 1);
+    EXPECT_EQ(t.PlayerOfRow(99), 0);
 }
 
 TEST_F(Overview, UnitRowsIncludeFreeSlots) {
@@ -109,6 +114,8 @@ TEST_F(Overview, UnitRowsIncludeFreeSlots) {
     const std::vector<std::string> free = {"2", "0", "0", "0", "0", "0", "0"};
     EXPECT_EQ(t.Rows[u], live);
     EXPECT_EQ(t.Rows[dead], free);
+    EXPECT_EQ(t.PlayerOfRow(u), 2);
+    EXPECT_EQ(t.PlayerOfRow(dead), 0) << "a free slot belongs to no one";
     EXPECT_EQ(t.Cell(5, 0), "Healt jednotky :");
 }
 

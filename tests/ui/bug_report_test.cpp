@@ -10,6 +10,7 @@
 #include "cli/run_tool.h"
 #include "screen/main_window.h"
 #include "screen/new_map_window.h"
+#include "stb_image.h"
 #include "ui/ui_harness.h"
 #include "ui/windows_test_support.h"
 
@@ -96,6 +97,13 @@ TEST(BugReport, AMapEditorSessionWithASettingsChangeReplaysWithTheToolToItsEnd) 
     fs::path report;
     for (const auto& entry : fs::directory_iterator(ui.GameFolder / "Hlaseni")) report = entry.path();
     ASSERT_FALSE(report.empty()) << "no report was written";
+    // The screen as the player saw it goes with the report.
+    int w = 0, h = 0, channels = 0;
+    unsigned char* screenPixels = stbi_load((report / "screen.png").string().c_str(), &w, &h, &channels, 3);
+    ASSERT_NE(screenPixels, nullptr) << "no screen.png in the report";
+    stbi_image_free(screenPixels);
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
 
     const std::string actions = ReadText(report / "actions.txt");
     for (const char* line : {"editor-terrain 2\n", "editor-reset 3\n", "editor-terrain 4\n", "centre ", "view ", "settings 1 "})

@@ -279,9 +279,10 @@ std::string UiHarness::Screenshot(const std::string& name) {
 }
 
 void UiHarness::ToWindow(int& x, int& y) {
-    // Positions are given on the logical surface; SDL turns window positions into logical ones.
+    // Positions are given on the logical surface; the screen turns window positions into
+    // logical ones as it does for the player's mouse.
     int wx = x, wy = y;
-    SDL_RenderLogicalToWindow(Window.Renderer(), float(x), float(y), &wx, &wy);
+    Window.Transform().LogicalToWindow(x, y, wx, wy);
     x = wx;
     y = wy;
 }
