@@ -332,7 +332,9 @@ void TextWriter::String(std::string_view utf8) {
     bytes_ += "\r\n";
 }
 
-void TextWriter::Commit(const std::string& path) const {
+void TextWriter::Commit(const std::string& path) const { WriteFileAtomically(path, bytes_); }
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
     auto fail = [&](const std::string& what, int error) {
         ::unlink(temporary.c_str());
@@ -344,8 +346,8 @@ void TextWriter::Commit(const std::string& path) const {
         throw FileError(path, 0, "cannot be written (" + temporary + "): " + std::strerror(error));
     }
     size_t written = 0;
-    while (written < bytes_.size()) {
-        const ssize_t n = ::write(fd, bytes_.data() + written, bytes_.size() - written);
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int error = errno;

@@ -81,6 +81,11 @@ private:
     std::string bytes_;
 };
 
+// Writes `bytes` as the whole content of `path`: to path.tmp, renamed over path only when all
+// was written. Throws FileError naming the file (the old file survives). TextWriter::Commit
+// and every file that is not value-per-line (the preferences) go through it.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
 // Conversions at the file boundary (glibc iconv). Characters that Windows-1250 cannot hold
 // become '?'.
 std::string Utf8ToCp1250(std::string_view utf8);
