@@ -37,7 +37,8 @@ TEST(FileMessages, RefusedSavedGamesAreExplainedInCzech) {
         const char* Detail;  // what follows the file name
     };
     const Case cases[] = {
-        {"30\r\n40\r\nnesmysl\r\n", ", řádek 3: pro "},
+        {"1\r\n1\r\nnesmysl\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",
+         ", řádek 3: pro "},
         {"30\r\n", ": pro MapSizeY se čekalo celé číslo, soubor však skončil."},
         {"0\r\n40\r\n", ", řádek 1: pro MapSizeX se čekala hodnota od 1 do "},
         // Typed as 40 x 30 in the new-map window: the message says it that way.

@@ -91,7 +91,11 @@ TEST(CombatWindowState, AStepOntoAnEnemyOpensTheFightAndUtokFightsItToTheEnd) {
         EXPECT_EQ(fight->Shown().Attacker.Gauge, 100);
     });
     Picture(ui, "combat_start");
-    ui.ClickItem("Normální útok");
+    // No attack modes to choose: none of them changed the fight.
+    ui.Do([&] {
+        SDL_Rect r;
+        EXPECT_FALSE(ui.Window.ItemRect("Normální útok", r));
+    });
     ui.ClickItem("Útok");
     ui.Then([&] { return Top<CombatWindow>(ui) && Top<CombatWindow>(ui)->Ended(); }, "the fight's end");
     ui.Then([] { return true; }, "a frame");

@@ -69,6 +69,12 @@ TEST(Messages, AProductionChoiceShowsTheMenuPositionOnlyInDebugModeAndABuildingI
             for (const LogEntry& e : world.Log.Entries()) logged |= e.Text.find("polozka menu") != std::string::npos;
             EXPECT_TRUE(logged);
         });
+        // The unit is given up ("Stornuj vyrobu", the question answered with Enter) for a building.
+        ui.ClickItem("Stornuj vyrobu");
+        ui.WaitForWindow("Potvrzení");
+        ui.PressKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
+        ui.WaitForWindow("Nabídka možné výroby v tomto městě");
+        ui.Do([&] { EXPECT_EQ(world.Cities[city].ProducingUnit, 0); });
         ChooseLine(ui, buildingLine);
         ui.ClickItem("Přidat do fronty");
         ui.WaitForWindow("Nabídka možné výroby v tomto městě");
@@ -100,15 +106,25 @@ TEST(Messages, AMessageIsANoticeThatFadesAndOpensTheLogAtItsEntry) {
     ui.WaitForNotice("Pozor na znečištění.");
     ui.Do([&] {
         EXPECT_FALSE(ui.Window.ModalOpen());
-        ASSERT_EQ(ui.Main->Notices().Shown().size(), 1u);
-        EXPECT_EQ(ui.Main->Notices().Shown()[0].Kind, screen::MessageKind::Warning);
+        // The newest notice is the warning (the help texts of the new game may stand above it).
+        ASSERT_FALSE(ui.Main->Notices().Shown().empty());
+        EXPECT_EQ(ui.Main->Notices().Shown().back().Kind, screen::MessageKind::Warning);
+        EXPECT_EQ(ui.Main->Notices().Shown().back().Text, "Pozor na znečištění.");
     });
     Picture(ui, "notice");
     // A click on it opens the log with its entry chosen.
-    ui.Do([&] {
-        const SDL_Rect r = ui.Main->Notices().Shown()[0].Place;
-        ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
-    });
+    auto phase = std::make_shared<int>(0);
+    auto place = std::make_shared<SDL_Rect>();
+    ui.Then(
+        [&ui, phase, place] {
+            if (*phase == 0) *place = ui.Main->Notices().Shown().back().Place;
+            const SDL_Rect r = *place;
+            if (*phase == 0) ui.PushMouseMotion(r.x + r.w / 2, r.y + r.h / 2);
+            if (*phase == 1) ui.PushMouseButton(r.x + r.w / 2, r.y + r.h / 2, SDL_BUTTON_LEFT, true);
+            if (*phase == 2) ui.PushMouseButton(r.x + r.w / 2, r.y + r.h / 2, SDL_BUTTON_LEFT, false);
+            return ++*phase == 3;
+        },
+        "click on the notice");
     ui.WaitForWindow("Zprávy");
     ui.Do([&] {
         auto* log = Top<screen::MessageLogWindow>(ui);
@@ -116,7 +132,7 @@ TEST(Messages, AMessageIsANoticeThatFadesAndOpensTheLogAtItsEntry) {
         ASSERT_NE(log->Chosen(), nullptr);
         EXPECT_EQ(log->Chosen()->Text, "Pozor na znečištění.");
         EXPECT_EQ(log->Chosen()->Kind, LogKind::Warning);
-        EXPECT_TRUE(ui.Main->Notices().Shown().empty());
+        for (const screen::Notice& n : ui.Main->Notices().Shown()) EXPECT_NE(n.Text, "Pozor na znečištění.");
         log->Close();
     });
     WaitForMap(ui);
@@ -125,7 +141,13 @@ TEST(Messages, AMessageIsANoticeThatFadesAndOpensTheLogAtItsEntry) {
     // Left alone, a notice goes by itself after its time.
     ui.Do([&] { ui.Window.Defer([&] { ui.World.UI().Message("Krátká zpráva."); }); });
     ui.WaitForNotice("Krátká zpráva.");
-    ui.Then([&] { return ui.Main->Notices().Shown().empty(); }, "the notice gone");
+    ui.Then(
+        [&] {
+            for (const screen::Notice& n : ui.Main->Notices().Shown())
+                if (n.Text == "Krátká zpráva.") return false;
+            return true;
+        },
+        "the notice gone");
     ASSERT_TRUE(ui.RunScript(int(screen::NoticeBoard::Lifetime * 60 / 1000) + 20)) << ui.Failed();
 }
 
