@@ -319,10 +319,11 @@ void CityWindow::DrawProductionColumn(Screen& screen, int city) {
     if (city == 0) {
         ImGui::TextUnformatted("Zde nestoji zadne mesto");
     } else {
-        // The item's lines and its progress picture take one fixed area, however tall the
-        // picture: the buttons beneath stay where the player's hand expects them.
-        const float area = ImGui::GetTextLineHeightWithSpacing() * 8 + float(ProgressPictureMostHeight);
-        ImGui::BeginChild("ProductionDetail", ImVec2(290, area), false, ImGuiWindowFlags_NoScrollbar);
+        // The buttons come first: whatever the item and however tall its progress picture,
+        // they stay where the player's hand expects them.
+        if (screen.Button("Upravit vyrobu", ImVec2(130, 0))) Later(screen, [this] { ShowProductionMenu(main_); });
+        ImGui::SameLine();
+        if (screen.Button("Urychlit", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::BuyProduction{}); });
         ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 270);
         Line(t.Producing);
         ImGui::PopTextWrapPos();
@@ -337,10 +338,6 @@ void CityWindow::DrawProductionColumn(Screen& screen, int city) {
             ImGui::PopTextWrapPos();
         }
         DrawProgressPicture(screen, city);
-        ImGui::EndChild();
-        if (screen.Button("Upravit vyrobu", ImVec2(130, 0))) Later(screen, [this] { ShowProductionMenu(main_); });
-        ImGui::SameLine();
-        if (screen.Button("Urychlit", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::BuyProduction{}); });
 
         const mesto& c = world.Cities[city];
         if (c.Size > 0 && c.Owner > 0) {

@@ -32,7 +32,5 @@ struct ProgressPicture {
     std::vector<ProgressIconPlace> Icons;
 };
 ProgressPicture LayOutProgress(const ProductionProgress& progress);
-// The tallest progress picture (more than 50 points needed): the window keeps room for it.
-constexpr int ProgressPictureMostHeight = 150;
 
 }  // namespace skyring::screen
