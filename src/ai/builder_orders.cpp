@@ -10,6 +10,7 @@
 #include "ai/square_rules.h"
 #include "ai/tasks.h"
 #include "ai/unit_orders.h"
+#include "world/notify.h"
 
 namespace skyring {
 
@@ -168,11 +169,11 @@ void FoundCityHere(GameWorld& world, int unit) {
     const TaskEntry task = k < 0 ? TaskEntry{} : u.Tasks[k];
     if (task.Kind != TaskFoundCity) {
         u.Role = RoleBroken;
-        world.UI().Message("LADICI ZPRAVA: JSEM VE FUNKCI \"PostavZdeMesto\", ALE TYP PRIKAZU JE : " +
+        NotifyDebug(world, "LADICI ZPRAVA: JSEM VE FUNKCI \"PostavZdeMesto\", ALE TYP PRIKAZU JE : " +
                            std::to_string(task.Kind));
     }
     if (u.X != task.ParamA || u.Y != task.ParamB) {
-        world.UI().Message(
+        NotifyDebug(world, 
             "LADICI ZPRAVA: NEJSPISE JE SPATNY PRIKAZ, JSEM V PROCEDURE STAV MESTO, ALE NA DANEM MISTE STAVET NEMOHU, "
             "PROTOZE MAM MESTO STAVET UPLNE NEKDE JINDE!!!...Jsem na X:" +
             std::to_string(u.X) + " Y:" + std::to_string(u.Y) + " Chci stavet na X:" + std::to_string(task.ParamA) +

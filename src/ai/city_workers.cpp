@@ -27,7 +27,7 @@ bool OwnOrFree(const udaje& square, int player) { return square.SurfaceOwner == 
 // The $Y2, $X1 and $X2 messages end in a number for diagnosis: the city's number, after a
 // space, so that whoever reads the message knows which city's work area is in conflict.
 void ExchangeError(GameWorld& world, const char* tag, int city) {
-    world.UI().Message(std::string("LADICI INFO: CHYBA PRI VYMENE POZEMKU VRAMCI JEDNOHO MESTA ") + tag + " " +
+    NotifyDebug(world, std::string("LADICI INFO: CHYBA PRI VYMENE POZEMKU VRAMCI JEDNOHO MESTA ") + tag + " " +
                        std::to_string(city));
 }
 

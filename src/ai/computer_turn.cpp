@@ -15,6 +15,7 @@
 #include "ai/tasks.h"
 #include "ai/unit_orders.h"
 #include "play/diplomacy.h"
+#include "world/notify.h"
 
 namespace skyring {
 
@@ -71,7 +72,7 @@ void RunComputerUnits(GameWorld& world) {
             if (world.Units[u].Role == RoleHunter && !HuntNearby(world, u)) break;
             if (world.Units[u].Role > RoleHunter && world.Units[u].Role <= RoleBroken) {
                 RoleFromTasks(world, u);
-                world.UI().Message("Zjisten spatny stav jednotky $11a ");
+                NotifyDebug(world, "Zjisten spatny stav jednotky $11a ");
             }
         }
     }

@@ -173,7 +173,7 @@ void PathGrid::WriteRoute(GameWorld& world, int tx, int ty) const {
         const int x = x0_ + ci, y = y0_ + cj;
         if (SquarePassability(world, unit_, x, y) > 1) {
             const jednotka& u = world.Units[unit_];
-            world.UI().Message("ZAPISUJI CIL,KAM SE NELZE DOSTAT a to X: " + std::to_string(x) + " Y: " +
+            NotifyDebug(world, "ZAPISUJI CIL,KAM SE NELZE DOSTAT a to X: " + std::to_string(x) + " Y: " +
                                std::to_string(y) + " jednotka stoji na X: " + std::to_string(u.X) + " Y: " +
                                std::to_string(u.Y));
         }

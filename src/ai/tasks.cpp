@@ -2,6 +2,7 @@
 #include "ai/tasks.h"
 
 #include "ai/ai_constants.h"
+#include "world/notify.h"
 
 namespace skyring {
 
@@ -33,7 +34,7 @@ TaskWriter::TaskWriter(GameWorld& world, int unit) : world_(world), unit_(unit) 
 
 void TaskWriter::Add(uint8_t kind, int32_t x, int32_t y) {
     jednotka& u = world_.Units[unit_];
-    if (u.Health == 0) world_.UI().Message("LADICI INFO: Pokus o zapsani informaci do mrtve jednotky");
+    if (u.Health == 0) NotifyDebug(world_, "LADICI INFO: Pokus o zapsani informaci do mrtve jednotky");
     const TaskEntry entry{kind, uint16_t(highest_ + 1), x, y};
     // After 65535 the 16-bit Sequence wraps to 0 and the highest stays 65535.
     if (entry.Sequence > highest_) highest_ = entry.Sequence;

@@ -12,7 +12,9 @@
 #include "ai/unit_orders.h"
 #include "play/combat.h"
 #include "play/diplomacy.h"
+#include "play/fight_report.h"
 #include "play/movement.h"
+#include "world/notify.h"
 
 namespace skyring {
 
@@ -129,7 +131,7 @@ void StepBlocked(GameWorld& world, int unit, int position) {
     const int tx = inRange ? u.Tasks[position].ParamA : 0;
     const int ty = inRange ? u.Tasks[position].ParamB : 0;
     if (u.Type == 0 || u.Health == 0 || u.Owner == 0) {
-        world.UI().Message("Mrtvola zada o zmenu cesty :O! A to mrtva jednotka: " + std::to_string(unit) +
+        NotifyDebug(world, "Mrtvola zada o zmenu cesty :O! A to mrtva jednotka: " + std::to_string(unit) +
                            " na pozici X: " + std::to_string(u.X) + " Y: " + std::to_string(u.Y) +
                            " ,ktera chtela na X: " + std::to_string(tx) + " Y: " + std::to_string(ty));
         return;
@@ -159,9 +161,7 @@ void StepBlocked(GameWorld& world, int unit, int position) {
 void ComputerFight(GameWorld& world, int a, int d) {
     if (a < 0 || a >= int(world.Units.size()) || d <= 0 || d >= int(world.Units.size())) return;
     if (world.Units[a].Owner == 1 || world.Units[d].Owner == 1) {
-        world.Combat.Attacker = a;
-        world.Combat.Defender = d;
-        world.UI().OpenCombat(world);
+        FightWithPlayer(world, a, d);
         return;
     }
     if (HasSpecialCode(world, a, SpecialNuclearBomb)) {

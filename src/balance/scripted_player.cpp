@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <deque>
 
+#include "panels/production_menu.h"
 #include "play/builder.h"
 #include "panels/production_menu.h"
 #include "play/map_commands.h"

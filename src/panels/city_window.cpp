@@ -201,6 +201,32 @@ bool QuickBuild(GameWorld& world, int entry) {
     return false;
 }
 
+namespace {
+
+// Codes as words: a player reads a nation and a building, not their numbers. A code the rules do
+// not know keeps its number, so that nothing is hidden.
+std::string OwnerWord(const GameWorld& world, int owner) {
+    if (owner == 0) return "nikdo";
+    if (owner < 1 || owner >= int(world.Players.size())) return "hráč " + std::to_string(owner);
+    const hraciinfo& p = world.Players[owner];
+    const std::string& word = !p.Nation.empty() ? p.Nation : p.Name;
+    return word.empty() ? "hráč " + std::to_string(owner) : word;
+}
+
+std::string BuildingWord(const GameWorld& world, int code) {
+    if (code == BuildingNone) return "žádná";
+    if (code < int(world.Rules.BuildingNames.size()) && !world.Rules.BuildingNames[code].empty())
+        return world.Rules.BuildingNames[code];
+    return std::to_string(code);
+}
+
+std::string TerrainWord(const GameWorld& world, int terrain) {
+    if (terrain >= 1 && terrain < int(world.Rules.TerrainTypes.size())) return world.Rules.TerrainTypes[terrain].Name;
+    return std::to_string(terrain);
+}
+
+}  // namespace
+
 CityWindowTexts DescribeCityWindow(const GameWorld& world, const CityWindowState& state) {
     CityWindowTexts t;
     t.QuickBuildVisible = world.Options.On(SwitchQuickBuild);
@@ -219,10 +245,10 @@ CityWindowTexts DescribeCityWindow(const GameWorld& world, const CityWindowState
     const long double ownerMoney =
         square.SurfaceOwner < world.Players.size() ? world.Players[square.SurfaceOwner].Money : 0;
     t.OwnerMoney = "Penize majitele : " + WholeNumberText(ownerMoney);
-    t.Terrain = "Povrch : " + std::to_string(square.Terrain);
-    t.BuildingOwner = "Majitel budovy : " + std::to_string(square.BuildingOwner);
-    t.SurfaceOwner = "Majitel povrchu : " + std::to_string(square.SurfaceOwner);
-    t.Building = "Budova : " + std::to_string(square.Building);
+    t.Terrain = "Povrch : " + TerrainWord(world, square.Terrain);
+    t.BuildingOwner = "Majitel budovy : " + OwnerWord(world, square.BuildingOwner);
+    t.SurfaceOwner = "Majitel povrchu : " + OwnerWord(world, square.SurfaceOwner);
+    t.Building = "Budova : " + BuildingWord(world, square.Building);
     t.Pollution = "Znecisteni ctverce : " + std::to_string(square.Pollution);
     if (square.Terrain < rules.TerrainTypes.size()) t.TerrainName = rules.TerrainTypes[square.Terrain].Name;
     if (square.SurfaceOwner != 0 || square.Building == BuildingCity) {
@@ -302,8 +328,8 @@ SquareBuildingTexts DescribeSquareBuilding(const GameWorld& world) {
     if (!SelectedOnMap(world)) return texts;
     const udaje& square = world.Map[world.SelectedX][world.SelectedY];
     const RuleSet& rules = world.Rules;
-    texts.Owner = "Majitel : " + std::to_string(square.SurfaceOwner);
-    texts.Building = "Budova : " + std::to_string(square.Building);
+    texts.Owner = "Majitel : " + OwnerWord(world, square.SurfaceOwner);
+    texts.Building = "Budova : " + BuildingWord(world, square.Building);
     const int code = square.Building;
     if (code >= BuildingCity && code <= LastSquareBuilding) {
         texts.HasBuildingDetails = true;

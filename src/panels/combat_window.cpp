@@ -44,7 +44,8 @@ GaugeColour GaugeColourFor(int percent) {
 }
 
 void DescribeCombat(GameWorld& world, CombatWindowState& window) {
-    DescribeSide(world, world.Combat.Attacker, "Útočí hráč : ", "Bonus k útoku : 50%", window.Attacker);
+    // No rule gives a bonus in a fight (the round formula uses the bare strengths): 0 % each.
+    DescribeSide(world, world.Combat.Attacker, "Útočí hráč : ", "Bonus k útoku : 0%", window.Attacker);
     DescribeSide(world, world.Combat.Defender, "Brání se hráč : ", "Bonus k obraně : 0%", window.Defender);
 }
 

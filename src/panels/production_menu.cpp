@@ -3,6 +3,8 @@
 
 #include "turn/production.h"
 #include "turn/research.h"
+#include "world/city_names.h"
+#include "world/notify.h"
 
 namespace skyring {
 
@@ -98,6 +100,7 @@ void SelectProductionLine(const GameWorld& world, ProductionMenuState& menu, int
         const budovymesta& b = world.Rules.CityBuildingTypes[choice->Item];
         menu.Name = b.Name;
         menu.Attack.clear();
+        menu.Moves.clear();
         menu.Defence = "Produkce budovy : " + std::to_string(b.Production);
         menu.Health = "Udrzba budovy (penez za kolo) : " + std::to_string(b.Upkeep);
         menu.Price = "Cena budovy (potrebna prace) : " + std::to_string(b.WorkCost);
@@ -111,6 +114,7 @@ void SelectProductionLine(const GameWorld& world, ProductionMenuState& menu, int
         menu.Attack = "Utok: " + std::to_string(u.Attack);
         menu.Defence = "Obrana: " + std::to_string(u.Defence);
         menu.Health = "Healt: " + std::to_string(u.MaxHealth);
+        menu.Moves = "Pohyb: " + std::to_string(u.MaxMoves);
         menu.Price = "CENA :  Penez: " + std::to_string(u.Price);
         for (int r = 1; r <= 6; ++r)
             if (u.Cost[r] > 0) menu.Price += CostLabels[r] + std::to_string(u.Cost[r]);
@@ -130,18 +134,28 @@ void StartProduction(GameWorld& world, ProductionMenuState& menu) {
         return;
     }
     const std::string& name = ItemName(world, *choice);
+    // An item given up for another is told (switch 5); what was invested goes on to the new one.
+    const ProductionChoice before = c.ProducingBuilding > 0 ? ProductionChoice{QueueBuilding, uint16_t(c.ProducingBuilding)}
+                                    : c.ProducingUnit > 0   ? ProductionChoice{QueueUnit, uint16_t(c.ProducingUnit)}
+                                                            : ProductionChoice{};
+    if (before.Kind != 0 && (before.Kind != choice->Kind || before.Item != choice->Item))
+        NotifySwitchable(world, SwitchReportProductionChange, LogKind::Message,
+                         "Ve městě " + CityName(world, menu.City) + " byla výroba " + ItemName(world, before) +
+                             " nahrazena výrobou " + name + ".");
     // What is already invested counts toward the new item.
     if (choice->Kind == QueueBuilding) {
         c.ProducingBuilding = choice->Item;
         c.ProducingUnit = 0;
-        world.UI().Message("Budova " + name + " byla úspěšně postavena");
-        menu.Name = "Ke stavbe byla zvolena budova: " + name;
+        // Chosen, not built: the month's production says "byla úspěšně postavena" when it is.
+        world.UI().Message("Ke stavbě byla zvolena budova: " + name);
+        menu.Name = "Ke stavbě byla zvolena budova: " + name;
     } else if (choice->Kind == QueueUnit) {
         c.ProducingUnit = choice->Item;
-        world.UI().Message("Jednotka typu : " + name + " se zacala stavet. Je to " + std::to_string(menu.SelectedLine + 1) +
-                           ". polozka menu");
+        world.UI().Message("Ke stavbě byla zvolena jednotka: " + name);
+        NotifyDebug(world, "Jednotka typu : " + name + " se zacala stavet. Je to " + std::to_string(menu.SelectedLine + 1) +
+                               ". polozka menu");
         c.ProducingBuilding = 0;
-        menu.Name = "Ke stavbe byla zvolena jednotka: " + name;
+        menu.Name = "Ke stavbě byla zvolena jednotka: " + name;
     } else {
         return;
     }
@@ -162,7 +176,7 @@ void AddToQueue(GameWorld& world, ProductionMenuState& menu) {
             world.UI().Message("Jednotka typu : " + name + " byla pridana do fronty");
         }
     }
-    world.UI().Message("Delka pole fronty je : " + std::to_string(c.Queue.size()));
+    NotifyDebug(world, "Delka pole fronty je : " + std::to_string(c.Queue.size()));
 }
 
 void CancelProduction(GameWorld& world, ProductionMenuState& menu) {

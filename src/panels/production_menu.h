@@ -28,6 +28,7 @@ struct ProductionMenuState {
     std::string Attack = "Utok :";
     std::string Defence = "Obrana :";
     std::string Health = "Healt :";
+    std::string Moves;  // a unit's movement points, "Pohyb: 3"; empty for a building
     std::string Price = "Cena :";
     std::string Description = "Popis :";
     std::string Pollution = "Produkce znecisteni : ";

@@ -36,6 +36,25 @@ const char* ResearchFieldChoiceName(int field) { return TextsOf(field).ChoiceNam
 const char* ResearchFieldTopicLine(int field) { return TextsOf(field).TopicLine; }
 const char* ResearchFieldLevelLabel(int field) { return TextsOf(field).LevelLabel; }
 
+namespace {
+
+// Whether anything of player 1 earns research points: a science specialist or a building that
+// makes research in one of its cities.
+bool HasResearchSource(const GameWorld& world) {
+    for (size_t n = 1; n < world.Cities.size(); ++n) {
+        const mesto& c = world.Cities[n];
+        if (c.Owner != 1 || c.Size < 1) continue;
+        if (c.Specialists[2] > 0) return true;
+        for (size_t b = 1; b < c.Buildings.size(); ++b)
+            if (c.Buildings[b] < world.Rules.CityBuildingTypes.size() &&
+                world.Rules.CityBuildingTypes[c.Buildings[b]].Effect == EffectResearch)
+                return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 ResearchWindowText DescribeResearch(const GameWorld& world) {
     ResearchWindowText text;
     if (!ValidPlayer(world, 1)) return text;
@@ -62,6 +81,9 @@ ResearchWindowText DescribeResearch(const GameWorld& world) {
     }
     for (int field = 1; field <= ResearchFieldCount; ++field)
         text.FieldLevels[field] = ResearchFieldLevelLabel(field) + std::to_string(p.ResearchLevel[field]);
+    if (!HasResearchSource(world))
+        text.NoSource = "Výzkum stojí: body výzkumu vám nic nepřináší. Body dávají vědci (specialisté ve městě, "
+                        "v okně města) a budovy, které vyrábějí výzkum.";
     return text;
 }
 

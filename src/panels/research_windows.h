@@ -25,6 +25,9 @@ struct ResearchWindowText {
     // Progress towards the next level, 0 .. 100 (100 also when points exceed the cost); 0
     // without a target.
     int ProgressPercent = 0;
+    // Said when nothing of player 1 earns research points, so that the player knows why the
+    // gauge stands still; empty otherwise.
+    std::string NoSource;
 };
 ResearchWindowText DescribeResearch(const GameWorld& world);
 

@@ -11,7 +11,7 @@ namespace skyring {
 namespace fs = std::filesystem;
 
 namespace {
-const char* const GameOwnFiles[] = {"nastaveni.vlk", "LOG.txt"};
+const char* const GameOwnFiles[] = {"nastaveni.vlk", "predvolby.txt", "LOG.txt"};
 }  // namespace
 
 bool IsGameOwnFile(const std::string& path) {
@@ -27,11 +27,13 @@ SavedGameChoice CheckSavedGameChoice(SavedGameDialog dialog, const std::string& 
     // Leading and trailing blanks are never part of a name a player means.
     while (!name.empty() && name.back() == ' ') name.pop_back();
     while (!name.empty() && name.front() == ' ') name.erase(name.begin());
-    choice.Name = name;
     if (name.empty()) {
         choice.Problem = "Zadejte název souboru.";
         return choice;
     }
+    // "hra1" is saved as "hra1.sav", so that the open dialog and the player know it for a game.
+    if (dialog == SavedGameDialog::Save && fs::path(name).extension().empty() && name.back() != '/') name += ".sav";
+    choice.Name = name;
     const fs::path path = fs::path(name).is_absolute() ? fs::path(name) : fs::path(folder) / name;
     std::error_code error;
     if (dialog == SavedGameDialog::Open) {

@@ -39,6 +39,40 @@ const char* const Captions[LastWindowSwitch + 1] = {
     "Náhodné události ",
 };
 
+// One sentence on what each shown check box does, for its tooltip.
+const char* const Tooltips[LastWindowSwitch + 1] = {
+    "",
+    "Vlevo nahoře na mapě ukazuje útok, obranu, zdraví a pohyb zvolené jednotky.",
+    "Vlevo na mapě ukazuje počet snímků, souřadnice a čísla, podle kterých se hledají chyby programu.",
+    "Během hry hraje hudba ze složky Data/Hudba.",
+    "Když padne vaše jednotka, řekne vám která, kde a kdo ji zabil.",
+    "Když se výroba ve vašem městě přeruší nebo nahradí jinou, řekne vám to.",
+    "Když vaše jednotka zničí nepřátelskou, řekne vám to.",
+    "Nová hra začne s odkrytou celou mapou.",
+    "Vidíte všechny jednotky a města na mapě, i nepřátelské daleko od vašich.",
+    "Řekne vám, když ve městě ubude obyvatel.",
+    "Minimapa se překreslí po každém kole; na velké mapě to kolo prodlouží.",
+    "Při uložení hry zapíše do souboru LOG.txt přehled hry pro hledání chyb.",
+    "V okně města nabídne seznam, kterým se jednotka nebo budova postaví hned a zadarmo.",
+    "Na začátku nové hry ukáže nápovědu s klávesami.",
+    "V okně města řekne číslo a typ jednotky, kterou zvolíte (pro hledání chyb).",
+    "Řekne, když počítač uklízí paměť měst (pro hledání chyb).",
+    "Hra poběží přes celou obrazovku (platí po dalším spuštění).",
+    "Mapa se kreslí jen tehdy, když se na ní něco změní; šetří procesor.",
+    "Atomový výbuch se vykreslí celý, i když se mapa jinak kreslí jen při změnách.",
+    "",
+    "",
+    "",
+    "Řekne, když počítačový hráč narazí na problém a sám ho vyřeší (pro hledání chyb).",
+    "Ukáže obrázek a zprávu o dobytí města, novém výzkumu, výbuchu a znečištění.",
+    "Ukáže ladicí položky menu a výpisy vnitřního stavu programu.",
+    "Ve hře se občas stane něco nečekaného.",
+};
+
+// Switches with no effect a player could see: their values stay in the file, the window hides
+// them (19 and 20 were reserved for the computer players, 21 is never read).
+bool Hidden(int n) { return n == SwitchAiSpareA || n == SwitchAiSpareB || n == SwitchInaccuracyMessages; }
+
 // A whole number for a 16-bit field, or an explanation.
 bool ParseNumber(const std::string& field, uint16_t& value) {
     const char* text = field.c_str();
@@ -58,6 +92,10 @@ constexpr uint16_t LeastSecond = 2;
 
 const char* SettingsCheckBoxCaption(int n) { return n >= 1 && n <= LastWindowSwitch ? Captions[n] : ""; }
 
+const char* SettingsCheckBoxTooltip(int n) { return n >= 1 && n <= LastWindowSwitch ? Tooltips[n] : ""; }
+
+bool SettingsCheckBoxShown(int n) { return n >= 1 && n <= LastWindowSwitch && !Hidden(n); }
+
 SettingsWindowFields OpenSettingsWindow(const Settings& settings) {
     SettingsWindowFields fields;
     for (int n = 1; n <= LastWindowSwitch; ++n) fields.Switches[n] = settings.Switches[n] == 1;
@@ -74,11 +112,11 @@ Settings CloseSettingsWindow(const Settings& current, const SettingsWindowFields
     uint16_t timer = 0, second = 0;
     problem.clear();
     if (!ParseNumber(fields.TimerInterval, timer)) {
-        problem = "'" + fields.TimerInterval + "' is not a valid integer value (Časovač mapy: celé číslo 0 až 65535)";
+        problem = "„" + fields.TimerInterval + "“ není celé číslo od 0 do 65535, jaké čeká časovač mapy.";
         return stored;
     }
     if (!ParseNumber(fields.Second, second)) {
-        problem = "'" + fields.Second + "' is not a valid integer value (XXXXX: celé číslo 0 až 65535)";
+        problem = "„" + fields.Second + "“ není celé číslo od 0 do 65535 (číslo 2 souboru nastavení).";
         return stored;
     }
     stored.Numbers[NumberMapTimerInterval] = timer;

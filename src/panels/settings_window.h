@@ -14,12 +14,21 @@ namespace skyring {
 struct SettingsWindowFields {
     std::array<bool, LastWindowSwitch + 1> Switches{};  // [1..25] by switch number
     std::string TimerInterval;                          // "Časovač mapy tikne každých (ms)  : "
-    std::string Second;                                 // the field beside "XXXXX"
+    std::string Second;                                 // number 2 of the file; the window hides it
     int Resolution = 0;                                 // 1 "800x600", 2 "1280x1024", 0 neither
 };
 
-// The check box of switch n (1..25) as the player reads it.
+// The check box of switch n (1..25) as the player reads it, and its one-sentence tooltip.
 const char* SettingsCheckBoxCaption(int n);
+const char* SettingsCheckBoxTooltip(int n);
+// Whether the window shows switch n: not 19 and 20 (reserved, never read) nor 21 (never read);
+// their values stay in the file.
+bool SettingsCheckBoxShown(int n);
+// The tooltips of the other controls.
+inline constexpr const char* TimerTooltip =
+    "Jak často se mapa překresluje, v milisekundách; menší číslo je plynulejší, ale víc zatěžuje procesor.";
+inline constexpr const char* ResolutionTooltip =
+    "Velikost mapy na obrazovce: 800x600 ukáže menší výřez, 1280x1024 větší (okno se přizpůsobí).";
 
 // Opening: every field shows the settings as they are.
 SettingsWindowFields OpenSettingsWindow(const Settings& settings);

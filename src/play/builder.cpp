@@ -32,6 +32,17 @@ bool TerrainAllows(const GameWorld& world, int code, int terrain) {
     return false;
 }
 
+// Why not, for a refused site: the terrains whose site list allows this building.
+std::string AllowedTerrains(const GameWorld& world, int code) {
+    std::string names;
+    for (int terrain = 1; terrain < int(world.Rules.TerrainTypes.size()); ++terrain) {
+        if (!TerrainAllows(world, code, terrain)) continue;
+        if (!names.empty()) names += ", ";
+        names += world.Rules.TerrainTypes[terrain].Name;
+    }
+    return names.empty() ? "Pravidla hry ji nedovolují postavit na žádném povrchu." : "Lze ji postavit na: " + names + ".";
+}
+
 bool SelectedOnMap(const GameWorld& world) { return world.OnMap(world.SelectedX, world.SelectedY); }
 
 }  // namespace
@@ -52,7 +63,7 @@ bool BuildOnSquare(GameWorld& world, int b1, int b2, int b3, int newCode, int ow
     } else if (square.Building == b1 || square.Building == b2 || square.Building == b3) {
         world.UI().Message("Na tomto povrchu jiz tato budova stoji");
     } else if (!TerrainAllows(world, newCode, square.Terrain)) {
-        world.UI().Message("Nevhodny povrch pro tuto budovu");
+        world.UI().Message("Nevhodny povrch pro tuto budovu. " + AllowedTerrains(world, newCode));
     } else {
         square.Building = uint8_t(newCode);
         square.BuildingOwner = uint8_t(owner);

@@ -41,7 +41,7 @@ void SetOffBombInFight(GameWorld& world) {
 }
 
 CombatHits DrawCombatHits(GameWorld& world, const jednotkainfo& attackerType, const jednotkainfo& defenderType) {
-    // The three attack modes of the window all use factor 1.0; they do not change the fight.
+    // No attack mode and no bonus changes a blow: both factors are 1.0 (the window shows 0 %).
     const double attackFactor = 1.0, defenceFactor = 1.0;
     CombatHits hits;
     const double r1 = double(world.Rng.Next(100) + 1);

@@ -2,6 +2,7 @@
 #include "play/movement.h"
 
 #include "play/diplomacy.h"
+#include "play/fight_report.h"
 #include "world/notify.h"
 
 namespace skyring {
@@ -51,9 +52,7 @@ bool TryMoveUnit(GameWorld& world, int u, int tx, int ty, int reporter) {
     }
     if (!CanEnterSquare(world, u, tx, ty, EnterSubject::Unit)) return false;
     if (defender != 0) {
-        world.Combat.Attacker = u;
-        world.Combat.Defender = defender;
-        world.UI().OpenCombat(world);
+        FightWithPlayer(world, u, defender);
         return false;  // the attacker stays where it is, whatever the outcome
     }
     RemoveUnitFromSquare(world, uint32_t(u), mover.X, mover.Y);
@@ -81,7 +80,7 @@ void CheckCityCapture(GameWorld& world, int u) {
     mesto& c = world.Cities[city];
     const int oldOwner = c.Owner;
     if (!IsPlayer(world, oldOwner))
-        world.UI().Warning("Mesto patri hraci ktery nikdy neexistoval, mesto udajne patri hraci c." +
+        NotifyDebug(world, "Mesto patri hraci ktery nikdy neexistoval, mesto udajne patri hraci c." +
                            std::to_string(oldOwner));
     if (oldOwner != taker && IsPlayer(world, oldOwner))
         ChangeRelation(world, oldOwner, taker, -10 * int(world.Players[oldOwner].Aggression));
@@ -120,13 +119,13 @@ void SpendMovementPoint(GameWorld& world) { SpendUnitMovementPoint(world, world.
 
 bool HasSpecialCode(GameWorld& world, int u, int c) {
     if (u < 0 || u >= int(world.Units.size())) {
-        world.UI().Message("Zjistuji specialitu neexistujici jednotky ! a to jednotky: " + std::to_string(u) +
+        NotifyDebug(world, "Zjistuji specialitu neexistujici jednotky ! a to jednotky: " + std::to_string(u) +
                            " Na souradnicich X: " + " Y: ");
         return false;
     }
     const jednotka& unit = world.Units[u];
     if (unit.Type >= world.Rules.UnitTypes.size()) {
-        world.UI().Message("Zjistuji specialitu neexistujiho typu jednotky a to typu: " + std::to_string(unit.Type) +
+        NotifyDebug(world, "Zjistuji specialitu neexistujiho typu jednotky a to typu: " + std::to_string(unit.Type) +
                            " Na souradnicich X: " + std::to_string(unit.X) + " Y: " + std::to_string(unit.Y));
         return false;
     }

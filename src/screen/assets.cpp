@@ -1,6 +1,9 @@
 // Loading the picture lists and counting the music. See assets.h.
 #include "screen/assets.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "setup/asset_catalogue.h"
 
 namespace skyring::screen {
@@ -40,7 +43,7 @@ void LoadTerrain(GameAssets& assets, const GameWorld& world) {
     }
 }
 
-void LoadBuildings(GameAssets& assets, GameWorld& world) {
+void LoadBuildings(GameAssets& assets, GameWorld& world, std::vector<std::string>& missing) {
     int count = RuleSet::Count(world.Rules.BuildingNames);
     assets.Buildings.Clear();
     assets.Buildings.Resize(size_t(count) + 1);
@@ -50,8 +53,7 @@ void LoadBuildings(GameAssets& assets, GameWorld& world) {
     for (int k = 1; k <= count; ++k) {
         Picture picture = LoadBmp(assets, Bmp("Budova" + std::to_string(k)));
         if (!picture.Loaded()) {
-            world.UI().Warning("Nebyla nalezena textura k budově : " + world.Rules.BuildingNames[k] +
-                               ". Doplňte textury pomocí editoru ");
+            missing.push_back(Bmp("Budova" + std::to_string(k)) + " (budova " + world.Rules.BuildingNames[k] + ")");
             picture = Picture(MakeBox(128, 64, 30, 22, SDL_Color{170, 150, 120, 255}, SDL_Color{70, 50, 30, 255}));
         }
         assets.Buildings.Set(k, std::move(picture));
@@ -67,7 +69,7 @@ void LoadFlags(GameAssets& assets, const GameWorld& world) {
         assets.Flags.Set(k, Picture(ReadBmp(assets.Path(Bmp("Hrac" + std::to_string(k))))));
 }
 
-void LoadUnits(GameAssets& assets, GameWorld& world) {
+void LoadUnits(GameAssets& assets, GameWorld& world, std::vector<std::string>& missing) {
     int count = RuleSet::Count(world.Rules.UnitTypes);
     assets.Units.Clear();
     assets.Units.Resize(size_t(count) + 1);
@@ -78,8 +80,7 @@ void LoadUnits(GameAssets& assets, GameWorld& world) {
     for (int k = 1; k <= count; ++k) {
         Picture picture = LoadBmp(assets, Bmp("Jednotka" + std::to_string(k)));
         if (!picture.Loaded()) {
-            world.UI().Warning("Nebyla nalezena textura k jednotce : " + world.Rules.UnitTypes[k].Name +
-                               ". Doplňte textury pomocí editoru ");
+            missing.push_back(Bmp("Jednotka" + std::to_string(k)) + " (jednotka " + world.Rules.UnitTypes[k].Name + ")");
             picture = Picture(MakeBox(128, 64, 20, 30, SDL_Color{200, 60, 40, 255}, SDL_Color{40, 20, 10, 255}));
         }
         assets.Units.Set(k, std::move(picture));
@@ -136,9 +137,19 @@ void LoadAssets(GameAssets& assets, GameWorld& world, const std::string& root) {
     assets.Root = root;
     LoadIllustrations(assets);
     LoadTerrain(assets, world);
-    LoadBuildings(assets, world);
+    // Missing pictures of the rule set's buildings and units: one warning that names them all.
+    std::vector<std::string> missing;
+    LoadBuildings(assets, world, missing);
     LoadFlags(assets, world);
-    LoadUnits(assets, world);
+    LoadUnits(assets, world, missing);
+    if (!missing.empty()) {
+        std::string text = "Chybí obrázky, které pravidla hry potřebují; místo nich se kreslí náhradní tvary. "
+                           "Obrázky vytvoří znovu sestavení hry (scripts/run). Chybí:";
+        const size_t listed = std::min<size_t>(missing.size(), 12);
+        for (size_t i = 0; i < listed; ++i) text += "\n" + missing[i];
+        if (missing.size() > listed) text += "\n… a dalších " + std::to_string(missing.size() - listed) + ".";
+        world.UI().Warning(text);
+    }
     LoadLabels(assets, world);
     assets.MusicCount = world.Assets.MusicFiles;
 

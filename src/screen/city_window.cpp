@@ -328,6 +328,11 @@ void CityWindow::DrawProductionColumn(Screen& screen, int city) {
     if (city == 0) {
         ImGui::TextUnformatted("Zde nestoji zadne mesto");
     } else {
+        // The buttons come first: whatever the item and however tall its progress picture,
+        // they stay where the player's hand expects them.
+        if (screen.Button("Upravit vyrobu", ImVec2(130, 0))) Later(screen, [this] { ShowProductionMenu(main_); });
+        ImGui::SameLine();
+        if (screen.Button("Urychlit", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::BuyProduction{}); });
         ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 270);
         Line(t.Producing);
         ImGui::PopTextWrapPos();
@@ -342,9 +347,6 @@ void CityWindow::DrawProductionColumn(Screen& screen, int city) {
             ImGui::PopTextWrapPos();
         }
         DrawProgressPicture(screen, city);
-        if (screen.Button("Upravit vyrobu", ImVec2(130, 0))) Later(screen, [this] { ShowProductionMenu(main_); });
-        ImGui::SameLine();
-        if (screen.Button("Urychlit", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::BuyProduction{}); });
 
         const mesto& c = world.Cities[city];
         if (c.Size > 0 && c.Owner > 0) {
@@ -372,8 +374,9 @@ void CityWindow::DrawProgressPicture(Screen& screen, int city) {
     if (texts_.ProductName.empty()) return;
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     ImDrawList* draw = ImGui::GetWindowDrawList();
+    // The window's own frame colour, not a bare blue box.
     draw->AddRectFilled(origin, ImVec2(origin.x + float(progress.Width), origin.y + float(progress.Height)),
-                        IM_COL32(0, 0, 255, 255));
+                        ImGui::GetColorU32(ImGuiCol_FrameBg), 3);
     const GameAssets& assets = main_.Assets();
     for (const ProgressIconPlace& place : progress.Icons) {
         // Food, work, plutonium and Vardium have their progress icons; money, science and

@@ -124,13 +124,8 @@ void CombatWindow::Draw(Screen& screen) {
     DrawSide(screen, window_.Defender, "OBRÁNCE");
     ImGui::Separator();
 
-    // The attack modes: offered as the old window offered them; none of them changes the fight.
-    const char* const modes[3] = {"Překvapivý útok", "Normální útok", "Útok ze zálohy"};
-    for (int m = 0; m < 3; ++m) {
-        if (ImGui::RadioButton(modes[m], attackMode_ == m) && !started_) attackMode_ = m;
-        screen.RememberItem(modes[m]);
-        if (m < 2) ImGui::SameLine();
-    }
+    // No choice of attack mode: every mode the old window offered fought the same fight, and a
+    // choice that changes nothing is wrong information for a player.
     if (ended_) {
         ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(240, 210, 120, 255));
         ImGui::TextUnformatted(Outcome().c_str());

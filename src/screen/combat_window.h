@@ -36,7 +36,6 @@ public:
     bool NuclearChosen() const { return nuclear_; }
     bool ComputerAttack() const { return computerAttack_; }
     const CombatWindowState& Shown() const { return window_; }
-    int AttackMode() const { return attackMode_; }
     // The line under the fight when it is over: who won.
     std::string Outcome() const;
 
@@ -52,7 +51,6 @@ private:
     bool nuclear_ = false;
     bool roundPending_ = false;
     uint64_t lastRound_ = 0;
-    int attackMode_ = 1;  // 0 "Překvapivý útok", 1 "Normální útok", 2 "Útok ze zálohy"
     SDL_TimerID wakeTimer_ = 0;
 };
 

@@ -11,10 +11,12 @@
 #include "play/nuclear.h"
 #include "screen/file_dialog.h"
 #include "screen/message_box.h"
+#include "screen/month_report_window.h"
 #include "screen/new_map_window.h"
 #include "screen/progress_window.h"
 #include "screen/settings_window.h"
 #include "session/autosave.h"
+#include "session/file_messages.h"
 #include "session/perform_action.h"
 #include "session/play_session.h"
 #include "setup/settings_file.h"
@@ -59,6 +61,16 @@ void MainWindow::Create(const GameStartOptions& options) {
     screen_.SetTimerInterval(world_.Options.Numbers[NumberMapTimerInterval]);
     if (world_.Options.On(SwitchFullScreen)) screen_.SetFullScreen(true);
 
+    // Our preferences: each bad line said once, in one box, and the defaults stand in for it.
+    preferencesPath_ = PreferencesPathBeside(settingsPath_);
+    PreferencesLoad preferences = LoadPreferences(preferencesPath_);
+    prefs_ = preferences.Values;
+    if (!preferences.Problems.empty()) {
+        std::string text = "Soubor předvoleb obsahuje chyby; za chybné řádky platí výchozí hodnoty.";
+        for (const std::string& problem : preferences.Problems) text += "\n" + problem;
+        world_.UI().Warning(text);
+    }
+
     LoadAssets(assets_, world_, root_);
     if (options.Music) music_.Open();
 
@@ -93,11 +105,11 @@ void MainWindow::LoadGameDialog() {
     LoadGameFrom(dialog.ChosenPath());
 }
 
-void MainWindow::SaveGameDialog() {
+bool MainWindow::SaveGameDialog() {
     FileDialog dialog(FileDialog::Mode::Save, saveFolder_);
     screen_.RunModal(dialog);
-    if (dialog.ChosenPath().empty()) return;
-    SaveGameTo(dialog.ChosenPath());
+    if (dialog.ChosenPath().empty()) return false;
+    return SaveGameTo(dialog.ChosenPath());
 }
 
 bool MainWindow::LoadGameFrom(const std::string& path) {
@@ -106,7 +118,8 @@ bool MainWindow::LoadGameFrom(const std::string& path) {
     try {
         LoadGame(world_, path);
     } catch (const FileError& e) {
-        world_.UI().Error(e.what());
+        // The player's sentence first, then what the file holds wrong, for whoever mends it.
+        world_.UI().Error(LoadFailedText(e));
         return false;
     }
     ShowGameScreen();
@@ -117,14 +130,18 @@ bool MainWindow::SaveGameTo(const std::string& path) {
     try {
         SaveGame(world_, path, playerFolder_.empty() ? "LOG.txt" : playerFolder_ + "/LOG.txt");
     } catch (const FileError& e) {
-        world_.UI().Error(e.what());
+        world_.UI().Error(SaveFailedText(e));
         return false;
     }
+    MarkSaved(world_);
+    world_.UI().Message("Hra byla uložena do souboru " + path + ".");
     return true;
 }
 
 void MainWindow::EndTurns(int months) {
     if (!world_.InProgress() || world_.MapEditorMode) return;
+    const uint64_t firstEntry = world_.Log.Added();
+    const int32_t firstMonth = world_.MonthCounter;
     if (months <= 1) {
         PerformAction(world_, action::EndTurns{1});
     } else {
@@ -148,6 +165,10 @@ void MainWindow::EndTurns(int months) {
     // Once after the whole run, written while the player goes on (Tick says how it went).
     StartAutosave(world_, playerFolder_);
     RenderMapNow();
+    if (prefs_.MonthReport && !screen_.Quitting()) {
+        MonthReportWindow report(BuildMonthReport(world_.Log, firstEntry, firstMonth, world_.MonthCounter - 1));
+        if (!report.Report().Empty()) screen_.RunModal(report);
+    }
 }
 
 void MainWindow::OpenSettings() {
@@ -158,14 +179,42 @@ void MainWindow::OpenSettings() {
     if (!titleShown_) RenderMapNow();
 }
 
-void MainWindow::Exit() { screen_.Quit(); }
+void MainWindow::SetPrefs(const Preferences& prefs) {
+    prefs_ = prefs;
+    try {
+        SavePreferences(prefs_, preferencesPath_);
+    } catch (const FileError& e) {
+        world_.UI().Error(SaveFailedText(e));
+    }
+}
+
+void MainWindow::Exit() {
+    if (ConfirmLeaving()) screen_.Quit();
+}
+
+bool MainWindow::ConfirmLeaving() {
+    if (titleShown_ || !world_.InProgress() || !HasUnsavedActions(world_)) return true;
+    // One question at a time: a second close request while it is open changes nothing.
+    if (askingToLeave_) return false;
+    askingToLeave_ = true;
+    const Reply reply = AskYesNoCancel(screen_, "Uložit hru před ukončením?");
+    askingToLeave_ = false;
+    switch (reply) {
+        case Reply::Yes: return SaveGameDialog();  // a cancelled or failed save keeps the game
+        case Reply::No: return true;
+        case Reply::Cancel: return false;
+    }
+    return false;
+}
+
+bool MainWindow::OnCloseRequest(Screen&) { return ConfirmLeaving(); }
 
 void MainWindow::SaveSettingsNow() {
     try {
         SaveSettings(world_.Options, settingsPath_);
     } catch (const FileError& e) {
         // The window is closing; the message still reaches the player before it does.
-        ShowMessage(screen_, MessageKind::Error, e.what());
+        ShowMessage(screen_, MessageKind::Error, SaveFailedText(e));
     }
 }
 

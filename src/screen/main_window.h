@@ -13,10 +13,12 @@
 #include "screen/map_view.h"
 #include "screen/minimap.h"
 #include "screen/music.h"
+#include "screen/notice_board.h"
 #include "screen/screen.h"
 #include "screen/screen_user_interface.h"
 #include "screen/title_screen.h"
 #include "session/logging_user_interface.h"
+#include "setup/preferences_file.h"
 #include "world/world.h"
 
 namespace skyring::screen {
@@ -52,16 +54,27 @@ public:
     const std::string& SaveFolder() const { return saveFolder_; }
     const std::string& PlayerFolder() const { return playerFolder_; }
     TitleScreen& Title() { return title_; }
+    // Our preferences (predvolby.txt): presentation only, never recorded.
+    const Preferences& Prefs() const { return prefs_; }
+    // Changes the preferences and rewrites the file; a failure is said in a box.
+    void SetPrefs(const Preferences& prefs);
+    const std::string& PreferencesPath() const { return preferencesPath_; }
+    NoticeBoard& Notices() { return notices_; }
 
     // ---- Commands of the title screen and the menus ---------------------------------------
     void NewGame(bool mapEditor);          // "Nová hra" / "New game" / "Map editor": NewMapWindow
     void LoadGameDialog();                 // "Nahrát hru" / "Load game"
-    void SaveGameDialog();                 // "Save game"
+    bool SaveGameDialog();                 // "Save game"; true when saved
     bool LoadGameFrom(const std::string& path);  // false: refused, the message shown
-    bool SaveGameTo(const std::string& path);
+    bool SaveGameTo(const std::string& path);  // a notice says where it was saved
     void EndTurns(int months);             // "Konec kola" 1, "1 Rok" 12, "10 rok" 120
     void OpenSettings();                   // SettingsWindow
-    void Exit();                           // "Konec" / "Exit": settings written, program ends
+    // "Konec" / "Exit" / the window's close box: settings written, program ends; after changes
+    // since the last save, load or new game it asks "Uložit hru před ukončením?" first.
+    void Exit();
+    // Whether the game may be left: true when nothing is unsaved, or the player saved or said
+    // "Ne"; false for "Storno" (or a save dialog left without saving).
+    bool ConfirmLeaving();
     // Whether a new game or a load may start; otherwise says which rule file failed.
     bool RulesReady();
 
@@ -98,6 +111,7 @@ public:
     void DrawImGui(Screen& screen) override;
     void OnEvent(Screen& screen, const SDL_Event& event) override;
     void OnQuit(Screen& screen) override;
+    bool OnCloseRequest(Screen& screen) override;
 
 private:
     void DrawMenuBar();
@@ -107,6 +121,7 @@ private:
     void DrawHoverTooltip();
     void DrawViewOnMinimap();
     void DrawEndTurnButton();
+    void DrawNotices();
     void SaveSettingsNow();
 
     GameWorld& world_;
@@ -121,11 +136,15 @@ private:
     TitleScreen title_;
     std::string root_;
     std::string settingsPath_;
+    std::string preferencesPath_;
+    Preferences prefs_;
+    NoticeBoard notices_;
     std::string saveFolder_;
     std::string playerFolder_;
     bool autosaveFailureShown_ = false;  // the failure in the session was shown to the player
     bool writeSettingsOnExit_ = true;
     bool titleShown_ = true;
+    bool askingToLeave_ = false;
     bool gameMenus_ = false;    // "Konec kola", "Výzkum", ... (not in the map editor)
     bool editorMenus_ = false;  // "Povrch", "Vymazani"
     int menuHeight_ = 21;

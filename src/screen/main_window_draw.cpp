@@ -57,6 +57,7 @@ void MainWindow::DrawImGui(Screen& screen) {
             failure = "Pravidla hry se nenačetla celá: chyba v souboru " + world_.RulesFailure +
                       ". Nová hra, nahrání hry ani editor map nejsou možné.";
         title_.DrawLabels(screen.Fonts(), screen.MouseX(), screen.MouseY(), failure);
+        DrawNotices();
         return;
     }
     tooltipShown_ = false;
@@ -66,6 +67,14 @@ void MainWindow::DrawImGui(Screen& screen) {
     DrawSidePanel();
     DrawEndTurnButton();
     DrawHoverTooltip();
+    DrawNotices();
+}
+
+void MainWindow::DrawNotices() {
+    // Above every window, so that a notice that came while one is open is read at once.
+    const float bottom = titleShown_ ? float(screen_.LogicalHeight()) - 8
+                                     : float(std::min(MapTop() + mapView_.Height(), screen_.LogicalHeight())) - 8;
+    notices_.Draw(ImGui::GetForegroundDrawList(), ImGui::GetFont(), float(MapLeft()) + 8, bottom, screen_.Now());
 }
 
 void MainWindow::DrawStatusTexts() {

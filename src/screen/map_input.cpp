@@ -3,6 +3,7 @@
 // operations, so that a window it opens starts on a clean frame.
 #include <string>
 
+#include "panels/step_refusal.h"
 #include "play/map_commands.h"
 #include "screen/about_window.h"
 #include "screen/city_window.h"
@@ -26,7 +27,14 @@ void MainWindow::TypeMapKey(char key) {
         OpenMessageLog(*this);
         return;
     }
+    // A refused step says why; the engine's step stays silent, so the reason is found here,
+    // before the step, and told only when the unit indeed stayed where it was.
+    const std::string why = WhyStepRefused(world_, key);
+    const int unit = why.empty() ? 0 : world_.CurrentUnit;  // a valid unit whenever there is a reason
+    const int32_t x = unit > 0 ? world_.Units[unit].X : 0, y = unit > 0 ? world_.Units[unit].Y : 0;
     if (PerformAction(world_, action::Key{uint8_t(key)}).MapResult == MapKeyResult::OpenCityWindow) OpenCityWindow();
+    if (unit > 0 && unit < int(world_.Units.size()) && world_.Units[unit].X == x && world_.Units[unit].Y == y)
+        world_.UI().Message(why);
     RenderMapNow();
 }
 
@@ -47,6 +55,13 @@ void MainWindow::ClickMinimap(int px, int py) {
 }
 
 void MainWindow::OnEvent(Screen& screen, const SDL_Event& event) {
+    // A click on a notice opens the message log at its entry; the square beneath stays unclicked.
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        if (std::optional<uint64_t> entry = notices_.TakeAt(event.button.x, event.button.y)) {
+            screen.Defer([this, entry] { OpenMessageLog(*this, entry); });
+            return;
+        }
+    }
     if (titleShown_) {
         TitleEntry entry = title_.OnEvent(event);
         switch (entry) {

@@ -29,13 +29,14 @@ ImU32 KindColour(LogKind kind) {
 std::string EntryLine(const LogEntry& e) {
     std::string line = LogDate(e.MonthCounter) + "  " + LogKindName(e.Kind) + ": " + e.Text;
     if (e.Kind == LogKind::Question && e.Answer >= 0) line += e.Answer ? "  → Ano" : "  → Ne";
-    if (!e.Shown) line += "  (nezobrazeno, vypnuto v nastavení)";
+    if (!e.Shown) line += "  (jen v záznamu)";
     return line;
 }
 
 }  // namespace
 
-MessageLogWindow::MessageLogWindow(MainWindow& mainWindow) : ModalWindow("Zprávy"), main_(mainWindow) {}
+MessageLogWindow::MessageLogWindow(MainWindow& mainWindow, std::optional<uint64_t> focus)
+    : ModalWindow("Zprávy"), main_(mainWindow), focus_(focus) {}
 
 void MessageLogWindow::SetFilter(const std::string& word) {
     std::strncpy(filter_, word.c_str(), sizeof(filter_) - 1);
@@ -56,9 +57,19 @@ void MessageLogWindow::Draw(Screen& screen) {
     ImGui::SameLine();
     ImGui::Text("%zu z %zu zpráv", entries.size(), log.Size());
 
+    // A clicked notice: its entry chosen and scrolled to, once.
+    bool scrollToChosen = false;
+    if (focus_) {
+        const LogEntry* wanted = log.Numbered(*focus_);
+        for (size_t i = 0; wanted && i < entries.size(); ++i)
+            if (entries[i] == wanted) chosen_ = int(i), scrollToChosen = true;
+        focus_.reset();
+    }
     const LogEntry* chosen = chosen_ >= 0 && chosen_ < int(entries.size()) ? entries[size_t(chosen_)] : nullptr;
     const bool picture = chosen && chosen->Kind == LogKind::Information;
+    chosenEntry_ = chosen;
     ImGui::BeginChild("Seznam", ImVec2(0, picture ? -300.0f : -40.0f), true);
+    if (scrollToChosen) ImGui::SetScrollY(float(chosen_) * ImGui::GetTextLineHeightWithSpacing());
     ImGuiListClipper clipper;
     clipper.Begin(int(entries.size()));
     while (clipper.Step()) {
@@ -77,8 +88,8 @@ void MessageLogWindow::Draw(Screen& screen) {
         Close();
 }
 
-void OpenMessageLog(MainWindow& mainWindow) {
-    MessageLogWindow window(mainWindow);
+void OpenMessageLog(MainWindow& mainWindow, std::optional<uint64_t> focus) {
+    MessageLogWindow window(mainWindow, focus);
     mainWindow.GetScreen().RunModal(window);
 }
 

@@ -4,9 +4,12 @@
 // Also the menu entry that writes a bug report of the session (Hlaseni/ beside Data/).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "screen/modal_window.h"
+#include "world/message_log.h"
 
 namespace skyring::screen {
 
@@ -17,7 +20,8 @@ constexpr char MessageLogKey = 'l';
 
 class MessageLogWindow : public ModalWindow {
 public:
-    explicit MessageLogWindow(MainWindow& mainWindow);
+    // `focus`: the log's entry number to show chosen (a clicked notice), or none.
+    explicit MessageLogWindow(MainWindow& mainWindow, std::optional<uint64_t> focus = std::nullopt);
 
     void Draw(Screen& screen) override;
     ImVec2 InitialSize() const override { return ImVec2(900, 640); }
@@ -25,15 +29,19 @@ public:
     void SetFilter(const std::string& word);
     // The entries listed in the last frame.
     size_t Listed() const { return listed_; }
+    // The entry chosen in the last frame, or nullptr.
+    const LogEntry* Chosen() const { return chosenEntry_; }
 
 private:
     MainWindow& main_;
     char filter_[128]{};
     int chosen_ = -1;  // position in the listed entries
     size_t listed_ = 0;
+    std::optional<uint64_t> focus_;
+    const LogEntry* chosenEntry_ = nullptr;
 };
 
-void OpenMessageLog(MainWindow& mainWindow);
+void OpenMessageLog(MainWindow& mainWindow, std::optional<uint64_t> focus = std::nullopt);
 // Writes a bug report folder of the session into Hlaseni/ beside Data/ and tells where.
 void WriteBugReportFromMenu(MainWindow& mainWindow);
 

@@ -64,6 +64,7 @@ void ProductionMenu::Draw(Screen& screen) {
     ImGui::TextUnformatted(menu_.Attack.c_str());
     ImGui::TextUnformatted(menu_.Defence.c_str());
     ImGui::TextUnformatted(menu_.Health.c_str());
+    if (!menu_.Moves.empty()) ImGui::TextUnformatted(menu_.Moves.c_str());
     ImGui::TextUnformatted(menu_.Price.c_str());
     ImGui::TextUnformatted(menu_.Description.c_str());
     ImGui::TextUnformatted(menu_.Pollution.c_str());

@@ -36,6 +36,11 @@ void ResearchWindow::Draw(Screen& screen) {
     Gauge(text_.ProgressPercent, IM_COL32(60, 110, 200, 255), ImVec2(400, 0));
     ImGui::Spacing();
     if (!text_.Description.empty()) ImGui::TextUnformatted(text_.Description.c_str());
+    if (!text_.NoSource.empty()) {
+        ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 480);
+        ImGui::TextColored(ImVec4(1.0f, 0.8f, 0.35f, 1), "%s", text_.NoSource.c_str());
+        ImGui::PopTextWrapPos();
+    }
     ImGui::PopTextWrapPos();
     ImGui::Spacing();
     ImGui::Separator();

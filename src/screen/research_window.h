@@ -15,7 +15,7 @@ public:
     explicit ResearchWindow(MainWindow& mainWindow);
 
     void Draw(Screen& screen) override;
-    ImVec2 InitialSize() const override { return ImVec2(820, 420); }
+    ImVec2 InitialSize() const override { return ImVec2(820, 480); }
 
     const ResearchWindowText& Text() const { return text_; }
 

@@ -181,7 +181,11 @@ void Screen::HandleEvent(const SDL_Event& windowEvent) {
     ImGui_ImplSDL2_ProcessEvent(&event);
     switch (event.type) {
         case SDL_QUIT:
-            quitting_ = true;
+            // The content may ask first (unsaved changes); it answers between frames.
+            if (content_) Defer([this] {
+                    if (!content_ || content_->OnCloseRequest(*this)) quitting_ = true;
+                });
+            else quitting_ = true;
             break;
         case SDL_MOUSEMOTION:
             mouseX_ = event.motion.x;

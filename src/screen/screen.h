@@ -30,6 +30,9 @@ public:
     virtual void DrawImGui(Screen& screen) {}                  // menus, panels, title labels
     virtual void OnEvent(Screen& screen, const SDL_Event& event) {}  // input not taken by ImGui
     virtual void OnQuit(Screen& screen) {}                     // the window is closing
+    // The window's close box (or the desktop) asks to close: true lets it. Runs between frames
+    // and may open windows (a question).
+    virtual bool OnCloseRequest(Screen& screen) { return true; }
 };
 
 struct ScreenFonts {

@@ -22,12 +22,23 @@ bool ScreenUserInterface::HistoryContains(const std::string& fragment) const {
 
 void ScreenUserInterface::Message(const std::string& text) {
     Remember("INFO: " + text);
-    ShowMessage(main_.GetScreen(), MessageKind::Information, text);
+    Inform(MessageKind::Information, text);
 }
 
 void ScreenUserInterface::Warning(const std::string& text) {
     Remember("WARNING: " + text);
-    ShowMessage(main_.GetScreen(), MessageKind::Warning, text);
+    Inform(MessageKind::Warning, text);
+}
+
+void ScreenUserInterface::Inform(MessageKind kind, const std::string& text) {
+    // A message that only informs becomes a notice unless the player asked for boxes. The
+    // logging interface around this one has already put it into the log, as its newest entry.
+    if (!main_.Prefs().Notices) {
+        ShowMessage(main_.GetScreen(), kind, text);
+        return;
+    }
+    const uint64_t added = main_.World().Log.Added();
+    main_.Notices().Add(kind, text, added > 0 ? added - 1 : 0, main_.GetScreen().Now());
 }
 
 void ScreenUserInterface::Error(const std::string& text) {

@@ -1,12 +1,14 @@
-// The engine's user interface port on the screen: message boxes and questions as modal windows
-// (the engine's call returns when the player has closed them), the information, combat and city
-// windows, and the map timer and minimap of the main window.
+// The engine's user interface port on the screen: messages that only inform as notices (or boxes,
+// as the preferences say), errors and questions as modal windows (the engine's call returns when
+// the player has closed them), the information, combat and city windows, and the map timer and
+// minimap of the main window.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "screen/message_box.h"
 #include "world/user_interface.h"
 
 namespace skyring::screen {
@@ -35,6 +37,7 @@ public:
 
 private:
     void Remember(std::string line);
+    void Inform(MessageKind kind, const std::string& text);
 
     MainWindow& main_;
     std::vector<std::string> history_;

@@ -10,7 +10,8 @@
 namespace skyring::screen {
 
 SettingsWindow::SettingsWindow(MainWindow& mainWindow)
-    : ModalWindow("NASTAVENÍ"), main_(mainWindow), fields_(OpenSettingsWindow(mainWindow.World().Options)) {
+    : ModalWindow("NASTAVENÍ"), main_(mainWindow), fields_(OpenSettingsWindow(mainWindow.World().Options)),
+      prefs_(mainWindow.Prefs()) {
     SetTimerText(fields_.TimerInterval);
     SetSecondText(fields_.Second);
 }
@@ -24,6 +25,7 @@ void SettingsWindow::SetSecondText(const std::string& text) {
 }
 
 void SettingsWindow::DrawCheckBox(Screen& screen, int n, bool indent) {
+    if (!SettingsCheckBoxShown(n)) return;
     if (indent) ImGui::Indent(24);
     std::string label = std::string(SettingsCheckBoxCaption(n)) + "##cb" + std::to_string(n);
     if (ImGui::Checkbox(label.c_str(), &fields_.Switches[n]) && n == SwitchMusic) {
@@ -32,6 +34,7 @@ void SettingsWindow::DrawCheckBox(Screen& screen, int n, bool indent) {
         music.Options.Switches[SwitchMusic] = fields_.Switches[n] ? 1 : 0;
         screen.Defer([this, music] { PerformAction(main_.World(), music); });
     }
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", SettingsCheckBoxTooltip(n));
     screen.RememberItem("Switch" + std::to_string(n));
     if (indent) ImGui::Unindent(24);
 }
@@ -54,8 +57,14 @@ void SettingsWindow::Draw(Screen& screen) {
         DrawCheckBox(screen, n);
     // The explosion's drawing belongs to drawing on changes and shows only while that is checked.
     if (fields_.Switches[SwitchRenderOnChange]) DrawCheckBox(screen, SwitchNuclearMaxDrawing, true);
-    group("Nastavení umělé inteligence :");
-    for (int n : {SwitchAiSpareA, SwitchAiSpareB}) DrawCheckBox(screen, n);
+    group("Předvolby :");
+    ImGui::Checkbox("Zprávy jako oznámení v rohu mapy", &prefs_.Notices);
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("Zprávy, které jen oznamují, se ukážou v rohu mapy a samy zmizí; vypnuto: každá v okně s OK.");
+    screen.RememberItem("PrefNotices");
+    ImGui::Checkbox("Přehled měsíce po konci kola", &prefs_.MonthReport);
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Po konci kola ukáže, co se vám za měsíc stalo.");
+    screen.RememberItem("PrefMonthReport");
     ImGui::EndChild();
     ImGui::SameLine();
     ImGui::BeginChild("vpravo", ImVec2(0, -28));
@@ -69,18 +78,16 @@ void SettingsWindow::Draw(Screen& screen) {
     ImGui::SameLine();
     ImGui::SetNextItemWidth(90);
     ImGui::InputText("##timer", timer_, sizeof(timer_));
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", TimerTooltip);
     screen.RememberItem("timer");
-    ImGui::Text("XXXXX");
-    ImGui::SameLine();
-    ImGui::SetNextItemWidth(90);
-    ImGui::InputText("##second", second_, sizeof(second_));
-    screen.RememberItem("second");
     ImGui::Spacing();
     ImGui::Text("Rozlišení :");
     ImGui::RadioButton("800x600", &fields_.Resolution, 1);
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", ResolutionTooltip);
     screen.RememberItem("800x600");
     ImGui::SameLine();
     ImGui::RadioButton("1280x1024", &fields_.Resolution, 2);
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", ResolutionTooltip);
     screen.RememberItem("1280x1024");
     ImGui::EndChild();
     ImGui::TextDisabled("Změny se uloží zavřením okna.");
@@ -98,6 +105,8 @@ void SettingsWindow::OnCloseBox(Screen& screen) {
         world.UI().Error(problem);
         return;
     }
+    // Our preferences are no setting of the game: kept in their own file, never recorded.
+    if (prefs_.Notices != main_.Prefs().Notices || prefs_.MonthReport != main_.Prefs().MonthReport) main_.SetPrefs(prefs_);
     Close();
 }
 

@@ -1,12 +1,14 @@
-// SettingsWindow, "NASTAVENÍ": the settings window. Twenty-five check boxes in four groups, the map
-// timer's interval, the second number and the map view size. It has no buttons: closing it
-// stores the settings (a number field that is not a whole number keeps it open, naming it).
+// SettingsWindow, "NASTAVENÍ": the settings window. The check boxes that do something, each with
+// a tooltip, our two preferences, the map timer's interval and the map view size. It has no
+// buttons: closing it stores the settings (a number field that is not a whole number keeps it
+// open, naming it) and rewrites the preferences file when they changed.
 #pragma once
 
 #include <string>
 
 #include "panels/settings_window.h"
 #include "screen/modal_window.h"
+#include "setup/preferences_file.h"
 
 namespace skyring::screen {
 
@@ -25,6 +27,7 @@ public:
     void SetTimerText(const std::string& text);
     void SetSecondText(const std::string& text);
     int& Resolution() { return fields_.Resolution; }
+    Preferences& Prefs() { return prefs_; }
 
 private:
     void DrawCheckBox(Screen& screen, int n, bool indent = false);
@@ -33,6 +36,7 @@ private:
     SettingsWindowFields fields_;
     char timer_[32]{};
     char second_[32]{};
+    Preferences prefs_;
 };
 
 }  // namespace skyring::screen

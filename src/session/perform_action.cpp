@@ -122,6 +122,18 @@ struct Run {
     void operator()(const action::EditorReset& a) { ResetWholeSurface(world, a.Terrain); }
 };
 
+// Looking is no change worth a question on exit: the view, windows opened, closed or paged,
+// the settings (they have their own file). A key or click changes the game when it did something.
+bool ChangesTheGame(const PlayerAction& action, const ActionResult& result) {
+    if (std::holds_alternative<action::Key>(action) || std::holds_alternative<action::Click>(action))
+        return result.MapResult == MapKeyResult::Done;
+    return !(std::holds_alternative<action::View>(action) || std::holds_alternative<action::CentreView>(action) ||
+             std::holds_alternative<action::ChangeSettings>(action) || std::holds_alternative<action::CityWindowOpen>(action) ||
+             std::holds_alternative<action::CityWindowClose>(action) || std::holds_alternative<action::UnitsNext>(action) ||
+             std::holds_alternative<action::UnitsPrevious>(action) || std::holds_alternative<action::ProductionOpen>(action) ||
+             std::holds_alternative<action::ProductionClose>(action));
+}
+
 }  // namespace
 
 ActionResult PerformAction(GameWorld& world, const PlayerAction& action) { return PerformAction(world, action, nullptr); }
@@ -146,6 +158,7 @@ ActionResult PerformAction(GameWorld& world, const PlayerAction& action, const A
     } guard(s.Depth);
     Run run{world, s, afterMonth, {}};
     std::visit(run, action);
+    if (ChangesTheGame(action, run.result)) s.Unsaved = true;
     return run.result;
 }
 

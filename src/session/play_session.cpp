@@ -35,8 +35,13 @@ void RestoreInteraction(GameWorld& world, const InteractionState& state) {
     s.CityWindowOpen = state.CityWindowOpen;
 }
 
+bool HasUnsavedActions(GameWorld& world) { return SessionOf(world).Unsaved; }
+
+void MarkSaved(GameWorld& world) { SessionOf(world).Unsaved = false; }
+
 void StartRecording(GameWorld& world) {
     PlaySession& s = SessionOf(world);
+    s.Unsaved = false;
     s.Recording = true;
     s.Actions.clear();
     s.Depth = 0;

@@ -65,6 +65,11 @@ struct PlaySession {
     bool CityWindowOpen = false;
     ProductionMenuState Menu;
 
+    // ---- Saving ----
+    // The player changed the game since the last save, load or new game (autosaves do not
+    // count): leaving the game asks first.
+    bool Unsaved = false;
+
     // ---- Autosave ----
     // The last autosave failed and said so: a disk that stays full is reported once.
     bool AutosaveFailed = false;
@@ -84,6 +89,11 @@ PlaySession& SessionOf(GameWorld& world);
 
 InteractionState CaptureInteraction(GameWorld& world);
 void RestoreInteraction(GameWorld& world, const InteractionState& state);
+
+// Whether the player changed the game since the last save, load or new game; and the save that
+// clears it (StartRecording clears it too).
+bool HasUnsavedActions(GameWorld& world);
+void MarkSaved(GameWorld& world);
 
 // Starts recording afresh from the world as it is now (after a new game or a load).
 void StartRecording(GameWorld& world);

@@ -15,12 +15,13 @@ const char* const LargeMapWarning =
     "vytvoření naváděcího kódu. Takovéto mapy se také delší dobu vytvářejí, proto prosím buďte po stisknutí "
     "tlačítka \"OK\" trpělivý.";
 const char* const HelpText1 =
-    "OVLÁDÁNÍ: Pohyb jednotek po mapě se ovládá pomocí kláves \"W\",\"E\",\"D\",\"X\",\"Y\",\"A\",\"Q\", to podle "
-    "směru. Jinak informace o terénu a o městech získáte kliknutím levého tlačítka myši na mapu. Pohyb mapy "
-    "způsobíte držením pravého tlačítka a pohybem myši.";
+    "OVLÁDÁNÍ: Jednotku posunete klávesami podle směru: \"Q\", \"W\", \"E\" nahoru, \"A\" a \"D\" do stran, "
+    "\"Y\", \"X\", \"C\" dolů (místo \"Y\" lze stisknout \"Z\", místo \"X\" klávesu \"S\"). Informace o terénu "
+    "a o městech získáte kliknutím levého tlačítka myši na mapu, Enter otevře okno pole pod jednotkou. Mapou "
+    "posunete držením pravého tlačítka a pohybem myši.";
 const char* const HelpText2 =
-    "OVLÁDÁNÍ2: Město postavíte pomocí jednotky stavitel klávesou \"B\", cestu \"R\", pole \"P\". Atomovou bombu "
-    "necháte expodovat klávesou \"N\". Na další jednotku přepnete stisknutím mezerníku";
+    "OVLÁDÁNÍ 2: Město postavíte jednotkou stavitel klávesou \"B\", cestu \"R\", pole \"P\". Atomovou bombu "
+    "necháte explodovat klávesou \"N\". Na další jednotku přepnete mezerníkem, klávesa \"L\" otevře zprávy.";
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "world/city_names.h"
 #include "world/notify.h"
 #include "world/saturating.h"
 
@@ -118,8 +119,15 @@ void ProcessCityTurn(GameWorld& world, int city) {
         c.Store[1] -= 40 * int64_t(c.Size);
         c.Size += 1;
         PlaceNewInhabitant(world, city);
+        if (c.Owner == 1) LogOnly(world, "Město " + CityName(world, city) + " vyrostlo na " + std::to_string(c.Size) + " obyvatel.");
     } else if (c.Store[1] < 0) {
+        const bool players = c.Owner == 1;
         ShrinkCity(world, city);
+        const mesto& after = world.Cities[city];
+        if (players)
+            LogOnly(world, after.Size == 0 ? "Město " + CityName(world, city) + " zaniklo hladem."
+                                           : "Město " + CityName(world, city) + " se zmenšilo hladem na " +
+                                                 std::to_string(after.Size) + " obyvatel.");
         // A city left with one inhabitant keeps its hunger and dies next month unless fed.
         if (world.Cities[city].Size > 1) world.Cities[city].Store[1] = 10;
     }

@@ -6,6 +6,8 @@
 
 #include "turn/research.h"
 #include "world/saturating.h"
+#include "world/city_names.h"
+#include "world/notify.h"
 
 namespace skyring {
 
@@ -74,6 +76,14 @@ void AdvanceBuilding(GameWorld& world, int city) {
     c.Invested[2] = 0;
 }
 
+// Player 1's production interrupted (switch 5): an item the rule set does not know.
+void ReportDropped(GameWorld& world, int city, const std::string& item) {
+    if (world.Cities[city].Owner != 1) return;
+    NotifySwitchable(world, SwitchReportProductionChange, LogKind::Warning,
+                     "Ve městě " + CityName(world, city) + " byla přerušena výroba " + item +
+                         ": pravidla hry takový typ neznají. Zvolte jinou výrobu.");
+}
+
 void TakeFromQueue(mesto& c) {
     if (c.Queue.size() <= 1 || c.ProducingUnit != 0 || c.ProducingBuilding != 0) return;
     const QueueEntry next = c.Queue[1];
@@ -95,18 +105,22 @@ void AdvanceProduction(GameWorld& world, int city) {
     // An item whose type is not in the rule set can never be finished; it is dropped so that
     // the city and its queue move on.
     if (world.Cities[city].ProducingUnit > 0) {
-        if (world.ValidUnitType(world.Cities[city].ProducingUnit))
+        if (world.ValidUnitType(world.Cities[city].ProducingUnit)) {
             AdvanceUnit(world, city, owner);
-        else
+        } else {
+            ReportDropped(world, city, "jednotky typu " + std::to_string(world.Cities[city].ProducingUnit));
             world.Cities[city].ProducingUnit = 0;
+        }
     }
     // CreateUnit may have grown the unit array, never the city array: the reference is safe.
     mesto& c = world.Cities[city];
     if (c.ProducingBuilding > 0) {
-        if (ValidBuildingType(world, c.ProducingBuilding) && c.ProducingBuilding <= UINT8_MAX)
+        if (ValidBuildingType(world, c.ProducingBuilding) && c.ProducingBuilding <= UINT8_MAX) {
             AdvanceBuilding(world, city);
-        else
+        } else {
+            ReportDropped(world, city, "budovy typu " + std::to_string(c.ProducingBuilding));
             c.ProducingBuilding = 0;
+        }
     }
 
     owner.Money += c.Store[2];

@@ -61,7 +61,7 @@ void AdvanceResearch(GameWorld& world, int player) {
             p.ResearchLevel[target] += 1;
             if (player == 1) {
                 NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
-                                 "BYL UČINĚN NOVÝ VÝZKUM - Podivejte se do sekce VYZKUM a pripadne nastavte novy smer vyzkumu",
+                                 "BYL UČINĚN NOVÝ VÝZKUM - Podívejte se do sekce VÝZKUM a případně nastavte nový směr výzkumu",
                                  IllustrationNewResearch);
             } else {
                 p.ResearchTarget = 0;

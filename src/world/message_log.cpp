@@ -25,7 +25,14 @@ constexpr CasePair CzechCase[] = {
 LogEntry& MessageLog::Add(LogEntry entry) {
     while (entries_.size() >= capacity_) entries_.pop_front();
     entries_.push_back(std::move(entry));
+    ++added_;
     return entries_.back();
+}
+
+const LogEntry* MessageLog::Numbered(uint64_t number) const {
+    const uint64_t oldest = added_ - entries_.size();
+    if (number < oldest || number >= added_) return nullptr;
+    return &entries_[size_t(number - oldest)];
 }
 
 std::vector<const LogEntry*> MessageLog::NewestFirst(const std::string& word) const {

@@ -34,6 +34,11 @@ public:
     size_t Size() const { return entries_.size(); }
     size_t Capacity() const { return capacity_; }
     void Clear() { entries_.clear(); }
+    // Entries ever added: entry number Added() - 1 is the newest. A number stays with its entry,
+    // so that a window can point at one while older ones drop out.
+    uint64_t Added() const { return added_; }
+    // The entry of that number, or nullptr when it has dropped out (or was cleared).
+    const LogEntry* Numbered(uint64_t number) const;
     // Oldest first, as recorded.
     const std::deque<LogEntry>& Entries() const { return entries_; }
     // The newest first; with a word, only the entries whose text holds it, ignoring case
@@ -43,6 +48,7 @@ public:
 private:
     size_t capacity_;
     std::deque<LogEntry> entries_;
+    uint64_t added_ = 0;
 };
 
 // Lower case of UTF-8 text for searching: ASCII and the Czech capitals with diacritics.

@@ -23,4 +23,17 @@ void NotifySwitchable(GameWorld& world, int switchNumber, LogKind kind, const st
     }
 }
 
+void LogOnly(GameWorld& world, const std::string& text) {
+    LogEntry entry;
+    entry.Kind = LogKind::Message;
+    entry.MonthCounter = world.MonthCounter;
+    entry.Text = text;
+    entry.Shown = false;
+    world.Log.Add(std::move(entry));
+}
+
+void NotifyDebug(GameWorld& world, const std::string& text) {
+    NotifySwitchable(world, SwitchDebugMenus, LogKind::Message, text);
+}
+
 }  // namespace skyring

@@ -13,4 +13,13 @@ namespace skyring {
 // `switchNumber` is on; otherwise records it in world.Log as not shown.
 void NotifySwitchable(GameWorld& world, int switchNumber, LogKind kind, const std::string& text, int picture = 0);
 
+// Kept in the message log only, never shown: what the month's report and a curious player read
+// (a fight's outcome, a city grown), too frequent for a message of its own.
+void LogOnly(GameWorld& world, const std::string& text);
+
+// A printout of the program's inner state rather than of the game (a list position, an array's
+// length, a unit in a state it should never be in): shown only in debug mode (switch 24,
+// "Zobrazovat ladící tlačítka a výpisy"), always kept in the log.
+void NotifyDebug(GameWorld& world, const std::string& text);
+
 }  // namespace skyring

@@ -85,6 +85,7 @@ TEST_F(Tasks, DropAndResetLeaveAnIdleUnit) {
 }
 
 TEST_F(Tasks, WritingIntoADeadUnitIsReportedAndStillWritten) {
+    world.Options.Switches[SwitchDebugMenus] = 1;  // these reports describe the program, not the game
     const int u = Place(3, 3, Infantry, 2);
     world.Units[u].Health = 0;
     AddTask(world, u, TaskStep, 4, 4);

@@ -124,6 +124,7 @@ TEST_F(UnitOrders, FoundingTheCityUsesUpTheBuilder) {
 }
 
 TEST_F(UnitOrders, FoundingRefusedNearACityOrAwayFromTheSite) {
+    world.Options.Switches[SwitchDebugMenus] = 1;  // these reports describe the program, not the game
     City(7, 7, 3);
     const int u = Place(5, 5, Builder, 2);
     AddTask(world, u, TaskFoundCity, 5, 5);
@@ -373,6 +374,7 @@ TEST_F(UnitOrders, DispatcherLeavesGarrisonsAndEndsAfterMaxMovesPlusOnePasses) {
 }
 
 TEST_F(UnitOrders, InvalidRoleIsReportedAndRederived) {
+    world.Options.Switches[SwitchDebugMenus] = 1;  // these reports describe the program, not the game
     world.CurrentPlayer = 2;
     const int u = Place(5, 5, Tank, 2);
     AddTask(world, u, TaskLayField, 5, 5);

@@ -237,10 +237,17 @@ TEST_F(CityWindow, TheSquaresBuildingTexts) {
     Sq(3, 3).Building = 7;
     Sq(3, 3).SurfaceOwner = 1;
     world.Players[1].Money = 1234.5L;
+    world.Players[1].Nation = "Horalé";
     SquareBuildingTexts t = DescribeSquareBuilding(world);
     EXPECT_EQ(t.Money, "Vaše hotovost : 1234");
-    EXPECT_EQ(t.Owner, "Majitel : 1");
-    EXPECT_EQ(t.Building, "Budova : 7");
+    // Codes read as words: the owner's nation, the building's name.
+    EXPECT_EQ(t.Owner, "Majitel : Horalé");
+    EXPECT_EQ(t.Building, "Budova : Dul");
+    const CityWindowTexts square = DescribeCityWindow(world, CityWindowState{});
+    EXPECT_EQ(square.Terrain, "Povrch : Pevnina");
+    EXPECT_EQ(square.SurfaceOwner, "Majitel povrchu : Horalé");
+    EXPECT_EQ(square.BuildingOwner, "Majitel budovy : nikdo");
+    EXPECT_EQ(square.Building, "Budova : Dul");
     EXPECT_TRUE(t.HasBuildingDetails);
     EXPECT_EQ(t.Name, "Dul");
     EXPECT_EQ(t.SalePrice, "Prodejni cena : 150");

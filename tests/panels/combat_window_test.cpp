@@ -40,7 +40,7 @@ TEST_F(Combat, TheWindowShowsBothSidesAndTheRightButtons) {
     EXPECT_EQ(w.Attacker.Defence, "Obrana : 2");
     EXPECT_EQ(w.Attacker.Health, "Zdraví : 10");
     EXPECT_EQ(w.Attacker.Player, "Útočí hráč : 1");
-    EXPECT_EQ(w.Attacker.Bonus, "Bonus k útoku : 50%");
+    EXPECT_EQ(w.Attacker.Bonus, "Bonus k útoku : 0%");  // no rule gives one
     EXPECT_EQ(w.Defender.Player, "Brání se hráč : 2");
     EXPECT_EQ(w.Defender.Bonus, "Bonus k obraně : 0%");
     EXPECT_EQ(w.Defender.Gauge, 50);

@@ -64,6 +64,7 @@ TEST_F(ProductionTest, MenuDetailsOfAUnitAndABuilding) {
     EXPECT_EQ(menu.Attack, "Utok: 2");
     EXPECT_EQ(menu.Defence, "Obrana: 3");
     EXPECT_EQ(menu.Health, "Healt: 10");
+    EXPECT_EQ(menu.Moves, "Pohyb: 1");
     EXPECT_EQ(menu.Price, "CENA :  Penez: 50   Jidla : 10   Prace : 20   Vardium : 5   Vedy : 2");
     EXPECT_EQ(menu.Description, "POPIS : Popis Voják");
     EXPECT_EQ(menu.UnitPicture, Soldier);
@@ -72,6 +73,7 @@ TEST_F(ProductionTest, MenuDetailsOfAUnitAndABuilding) {
     SelectProductionLine(world, menu, 3);  // the farm
     EXPECT_EQ(menu.Name, "Farma");
     EXPECT_EQ(menu.Attack, "");
+    EXPECT_EQ(menu.Moves, "");  // a building does not move
     EXPECT_EQ(menu.Defence, "Produkce budovy : 5");
     EXPECT_EQ(menu.Health, "Udrzba budovy (penez za kolo) : 4");
     EXPECT_EQ(menu.Price, "Cena budovy (potrebna prace) : 30");
@@ -90,23 +92,36 @@ TEST_F(ProductionTest, MenuStartsQueuesAndCancels) {
     StartProduction(world, menu);
     EXPECT_EQ(City().ProducingUnit, Soldier);
     EXPECT_EQ(City().Invested[1], 7);  // what is invested counts toward the new item
-    EXPECT_EQ(menu.Name, "Ke stavbe byla zvolena jednotka: Voják");
+    EXPECT_EQ(menu.Name, "Ke stavbě byla zvolena jednotka: Voják");
     EXPECT_TRUE(menu.ShowCancel);
-    EXPECT_EQ(ui.Lines.back(), "INFO: Jednotka typu : Voják se zacala stavet. Je to 3. polozka menu");
+    // The menu position is the program's business: kept in the log, shown only in debug mode.
+    EXPECT_EQ(ui.Lines.back(), "INFO: Ke stavbě byla zvolena jednotka: Voják");
+    ASSERT_FALSE(world.Log.Entries().empty());
+    EXPECT_EQ(world.Log.Entries().back().Text, "Jednotka typu : Voják se zacala stavet. Je to 3. polozka menu");
+    EXPECT_FALSE(world.Log.Entries().back().Shown);
 
     SelectProductionLine(world, menu, 4);
     StartProduction(world, menu);
     EXPECT_EQ(City().ProducingBuilding, Bank);
     EXPECT_EQ(City().ProducingUnit, 0);
-    EXPECT_EQ(menu.Name, "Ke stavbe byla zvolena budova: Banka");
+    EXPECT_EQ(menu.Name, "Ke stavbě byla zvolena budova: Banka");
+    // Chosen, not built: nothing claims the building stands.
+    EXPECT_EQ(ui.Lines.back(), "INFO: Ke stavbě byla zvolena budova: Banka");
+    EXPECT_FALSE(ui.Contains("postavena"));
 
     ui.Lines.clear();
     AddToQueue(world, menu);
     SelectProductionLine(world, menu, 0);
     AddToQueue(world, menu);
-    EXPECT_EQ(ui.Lines, (std::vector<std::string>{"INFO: Budova : Banka byla pridana do fronty", "INFO: Delka pole fronty je : 2",
-                                                   "INFO: Jednotka typu : Stavitel byla pridana do fronty",
-                                                   "INFO: Delka pole fronty je : 3"}));
+    EXPECT_EQ(ui.Lines, (std::vector<std::string>{"INFO: Budova : Banka byla pridana do fronty",
+                                                   "INFO: Jednotka typu : Stavitel byla pridana do fronty"}));
+    // In debug mode the queue's length is shown as well.
+    world.Options.Switches[SwitchDebugMenus] = 1;
+    ui.Lines.clear();
+    AddToQueue(world, menu);
+    EXPECT_EQ(ui.Lines.back(), "INFO: Delka pole fronty je : 4");
+    City().Queue.pop_back();
+    world.Options.Switches[SwitchDebugMenus] = 0;
     ASSERT_EQ(City().Queue.size(), 3u);
     EXPECT_EQ(City().Queue[2].ItemKind, QueueUnit);
 
@@ -120,6 +135,28 @@ TEST_F(ProductionTest, MenuStartsQueuesAndCancels) {
     EXPECT_EQ(City().Queue.size(), 3u);
     EXPECT_FALSE(menu.ShowCancel);
     EXPECT_EQ(menu.Name, "Jmeno : ");
+}
+
+TEST_F(ProductionTest, AnItemReplacedByAnotherIsToldWithSwitch5AndLoggedWithout) {
+    for (const bool report : {true, false}) {
+        SCOPED_TRACE(report ? "switch 5 on" : "switch 5 off");
+        world.Options.Switches[SwitchReportProductionChange] = report ? 1 : 0;
+        City().ProducingUnit = 0;
+        City().ProducingBuilding = 0;
+        ProductionMenuState menu = OpenProductionMenu(world);
+        SelectProductionLine(world, menu, 2);
+        StartProduction(world, menu);  // nothing was being built: nothing replaced
+        SelectProductionLine(world, menu, 2);
+        StartProduction(world, menu);  // the same item again: nothing replaced
+        ui.Lines.clear();
+        SelectProductionLine(world, menu, 4);
+        StartProduction(world, menu);
+        const std::string told = "Ve městě Město " + std::to_string(city) + " byla výroba Voják nahrazena výrobou Banka.";
+        EXPECT_EQ(ui.Contains(told), report);
+        int logged = 0;
+        for (const LogEntry& e : world.Log.Entries()) logged += e.Text == told && e.Shown == report;
+        EXPECT_EQ(logged, report ? 0 : 1);  // shown ones reach the log through the logging interface
+    }
 }
 
 TEST_F(ProductionTest, MenuRefusesToSwitchAHalfBuiltPairOfItems) {

@@ -46,6 +46,22 @@ TEST_F(ResearchTest, ResearchWindowTexts) {
     EXPECT_EQ(text.Description, "");
 }
 
+TEST_F(ResearchTest, AStandstillWithoutAnySourceOfPointsSaysWhereTheyComeFrom) {
+    const int city = FoundCity(world, 5, 5, 1);
+    mesto& c = world.Cities[city];
+    c.Specialists[2] = 0;
+    c.Buildings = {0, Farm};
+    EXPECT_NE(DescribeResearch(world).NoSource.find("vědci (specialisté ve městě"), std::string::npos);
+    c.Specialists[2] = 1;  // a scientist
+    EXPECT_EQ(DescribeResearch(world).NoSource, "");
+    c.Specialists[2] = 0;
+    c.Buildings = {0, Farm, Lab};  // a building that makes research
+    EXPECT_EQ(DescribeResearch(world).NoSource, "");
+    // Another player's laboratory earns nothing for player 1.
+    c.Owner = 2;
+    EXPECT_NE(DescribeResearch(world).NoSource, "");
+}
+
 TEST_F(ResearchTest, ChoiceWindowTexts) {
     hraciinfo& p = world.Players[1];
     p.ResearchTarget = FieldNavy;

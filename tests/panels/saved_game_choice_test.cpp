@@ -18,6 +18,7 @@ TEST(SavedGameChoice, RefusesWhatIsNoSavedGameAndAsksBeforeReplacing) {
     const fs::path folder = fs::temp_directory_path() / ("skyring-choice-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "slozka");
+    fs::create_directories(folder / "archiv.sav");
     std::ofstream(folder / "hra.sav") << "x";
 
     struct Case {
@@ -34,7 +35,11 @@ TEST(SavedGameChoice, RefusesWhatIsNoSavedGameAndAsksBeforeReplacing) {
         {SavedGameDialog::Save, "nastaveni.vlk", "\"nastaveni.vlk\" je soubor hry, ne uložená hra. Zvolte jiný název.", false},
         {SavedGameDialog::Save, "LOG.txt", "\"LOG.txt\" je soubor hry, ne uložená hra. Zvolte jiný název.", false},
         {SavedGameDialog::Save, "hra.sav.tmp", "\"hra.sav.tmp\" je soubor hry, ne uložená hra. Zvolte jiný název.", false},
-        {SavedGameDialog::Save, "slozka", "\"slozka\" je složka, ne soubor.", false},
+        {SavedGameDialog::Save, "predvolby.txt", "\"predvolby.txt\" je soubor hry, ne uložená hra. Zvolte jiný název.", false},
+        {SavedGameDialog::Save, "archiv.sav", "\"archiv.sav\" je složka, ne soubor.", false},
+        {SavedGameDialog::Save, "archiv", "\"archiv.sav\" je složka, ne soubor.", false},
+        {SavedGameDialog::Save, "slozka", "", false},  // saved as slozka.sav beside the folder
+        {SavedGameDialog::Save, "hra", "", true},      // hra.sav exists
         {SavedGameDialog::Save, "hra.sav", "", true},
         {SavedGameDialog::Save, "nova.sav", "", false},
     };
@@ -46,6 +51,12 @@ TEST(SavedGameChoice, RefusesWhatIsNoSavedGameAndAsksBeforeReplacing) {
         EXPECT_EQ(choice.Path.empty(), !std::string(c.problem).empty());
     }
     EXPECT_EQ(CheckSavedGameChoice(SavedGameDialog::Open, folder.string(), "hra.sav").Path, (folder / "hra.sav").string());
+    // A name without an extension is saved with ".sav"; one with an extension as typed; opening
+    // takes the name as it is.
+    EXPECT_EQ(CheckSavedGameChoice(SavedGameDialog::Save, folder.string(), " hra1 ").Path, (folder / "hra1.sav").string());
+    EXPECT_EQ(CheckSavedGameChoice(SavedGameDialog::Save, folder.string(), "hra1").Name, "hra1.sav");
+    EXPECT_EQ(CheckSavedGameChoice(SavedGameDialog::Save, folder.string(), "hra1.bak").Path, (folder / "hra1.bak").string());
+    EXPECT_EQ(CheckSavedGameChoice(SavedGameDialog::Open, folder.string(), "hra").Problem, "Soubor \"hra\" neexistuje.");
     fs::remove_all(folder);
 }
 

@@ -53,7 +53,7 @@ TEST(SettingsWindowFields, ANumberThatIsNotWholeIsNamedAndOnlyTheSwitchesAreTake
         fields.TimerInterval = bad;
         std::string problem;
         const Settings stored = CloseSettingsWindow(current, fields, problem);
-        EXPECT_EQ(problem, "'" + std::string(bad) + "' is not a valid integer value (Časovač mapy: celé číslo 0 až 65535)");
+        EXPECT_EQ(problem, "„" + std::string(bad) + "“ není celé číslo od 0 do 65535, jaké čeká časovač mapy.");
         EXPECT_TRUE(stored.On(SwitchRevealMap));
         EXPECT_EQ(stored.Numbers, current.Numbers);
     }
@@ -61,7 +61,7 @@ TEST(SettingsWindowFields, ANumberThatIsNotWholeIsNamedAndOnlyTheSwitchesAreTake
     fields.Second = "x";
     std::string problem;
     CloseSettingsWindow(current, fields, problem);
-    EXPECT_EQ(problem, "'x' is not a valid integer value (XXXXX: celé číslo 0 až 65535)");
+    EXPECT_EQ(problem, "„x“ není celé číslo od 0 do 65535 (číslo 2 souboru nastavení).");
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ TEST_F(Builders, EveryRefusalOfBuildOnSquare) {
     world.Map[6][6].Terrain = Mountain;
     CurrentBuilder(6, 6);
     HandleMapKey(world, 'p');
-    EXPECT_TRUE(Said("INFO: Nevhodny povrch pro tuto budovu"));
+    // The refusal names where a field may stand.
+    EXPECT_TRUE(Said("INFO: Nevhodny povrch pro tuto budovu. Lze ji postavit na: Pevnina."));
     EXPECT_EQ(Sq(6, 6).Building, 0);
     HandleMapKey(world, 'r');
     EXPECT_EQ(Sq(6, 6).Building, BuildingRoad);

@@ -167,8 +167,9 @@ TEST_F(Movement, AUnitWithoutAttackWalksIntoACityWithoutTakingIt) {
 TEST_F(Movement, CaptureOfACityOfAPlayerThatNeverExistedWarnsAndGoesOn) {
     const int city = City(7, 5, 4);
     Current(Soldier, 4, 4);
+    world.Options.Switches[SwitchDebugMenus] = 1;  // the program's inner state: said in debug mode
     HandleMapKey(world, 'e');
-    EXPECT_TRUE(Said("WARNING: Mesto patri hraci ktery nikdy neexistoval, mesto udajne patri hraci c.7"));
+    EXPECT_TRUE(Said("INFO: Mesto patri hraci ktery nikdy neexistoval, mesto udajne patri hraci c.7"));
     EXPECT_EQ(world.Cities[city].Owner, 1);
 }
 

@@ -33,8 +33,8 @@ TEST_F(ResearchTest, OneLevelPerMonthAndPointsToSpareStay) {
     EXPECT_EQ(p.ResearchLevel[FieldTanks], 1);
     EXPECT_EQ(p.ResearchPoints, 150);
     EXPECT_EQ(p.ResearchTarget, FieldTanks);  // player 1 keeps the field
-    EXPECT_EQ(ui.Lines, (std::vector<std::string>{"INFORMATION 2: BYL UČINĚN NOVÝ VÝZKUM - Podivejte se do sekce VYZKUM a "
-                                                   "pripadne nastavte novy smer vyzkumu"}));
+    EXPECT_EQ(ui.Lines, (std::vector<std::string>{"INFORMATION 2: BYL UČINĚN NOVÝ VÝZKUM - Podívejte se do sekce VÝZKUM a "
+                                                   "případně nastavte nový směr výzkumu"}));
 
     AdvanceResearch(world, 1);  // level 2 costs 200: not yet
     EXPECT_EQ(p.ResearchLevel[FieldTanks], 1);

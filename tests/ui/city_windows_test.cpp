@@ -153,16 +153,15 @@ TEST(CityWindow, ProductionIsChosenQueuedBoughtAndTheUnitFollowsAtTheEndOfTheMon
     ui.WaitForWindow("Nabídka možné výroby v tomto městě");
     ui.Do([&] {
         EXPECT_EQ(c.ProducingUnit, type);
-        EXPECT_TRUE(ui.Main->Ui().HistoryContains("Jednotka typu : " + world.Rules.UnitTypes[type].Name + " se zacala stavet. Je to " +
-                                                   std::to_string(line + 1) + ". polozka menu"));
-        EXPECT_EQ(Top<ProductionMenu>(ui)->Menu().Name, "Ke stavbe byla zvolena jednotka: " + world.Rules.UnitTypes[type].Name);
+        EXPECT_TRUE(ui.Main->Ui().HistoryContains("Ke stavbě byla zvolena jednotka: " + world.Rules.UnitTypes[type].Name));
+        EXPECT_EQ(Top<ProductionMenu>(ui)->Menu().Name, "Ke stavbě byla zvolena jednotka: " + world.Rules.UnitTypes[type].Name);
     });
     ui.ClickItem("Přidat do fronty");
     ui.WaitForWindow("Nabídka možné výroby v tomto městě");
     ui.Do([&] {
         ASSERT_EQ(c.Queue.size(), 2u);
         EXPECT_EQ(c.Queue[1].Item, type);
-        EXPECT_TRUE(ui.Main->Ui().HistoryContains("Delka pole fronty je : 2"));
+        EXPECT_TRUE(ui.Main->Ui().HistoryContains(" byla pridana do fronty"));
     });
     ui.ClickItem("Zavřít okno");
     ui.WaitForWindow("Povrch");
@@ -305,11 +304,8 @@ TEST(CityWindow, BuilderButtonsRefuseWithoutABuilderAndABareSquareHasNoOwner) {
     });
     Picture(ui, "square_window_bare");
     ui.ClickItem("Postavit pole");
-    ui.WaitForWindow("Informace");
-    ui.Do([&] {
-        EXPECT_TRUE(ui.Main->Ui().HistoryContains("Na tomto ctverci neni zadna jednotka se schopnosti Stavitel"));
-    });
-    // The harness answers the box with "OK".
+    // Told in a notice: the window stays in front, nothing to click away.
+    ui.WaitForNotice("Na tomto ctverci neni zadna jednotka se schopnosti Stavitel");
     ui.WaitForWindow("Povrch");
     ui.Do([&] { EXPECT_EQ(world.Map[bx][by].Building, 0); });
     ui.ClickItem("Zavřít okno");

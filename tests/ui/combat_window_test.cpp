@@ -91,7 +91,11 @@ TEST(CombatWindowState, AStepOntoAnEnemyOpensTheFightAndUtokFightsItToTheEnd) {
         EXPECT_EQ(fight->Shown().Attacker.Gauge, 100);
     });
     Picture(ui, "combat_start");
-    ui.ClickItem("Normální útok");
+    // No attack modes to choose: none of them changed the fight.
+    ui.Do([&] {
+        SDL_Rect r;
+        EXPECT_FALSE(ui.Window.ItemRect("Normální útok", r));
+    });
     ui.ClickItem("Útok");
     ui.Then([&] { return Top<CombatWindow>(ui) && Top<CombatWindow>(ui)->Ended(); }, "the fight's end");
     ui.Then([] { return true; }, "a frame");
@@ -176,6 +180,69 @@ TEST(CombatWindowState, AComputerAttackCannotBeEscapedAndOkBeforeTheEndLetsItRun
     WaitForMap(ui);
     ASSERT_TRUE(ui.RunScript(20000)) << ui.Failed();
     EXPECT_NE(Alive(world, duel.Attacker), Alive(world, duel.Defender)) << "the fight went on to its end";
+}
+
+TEST(CombatWindowState, APlayersUnitKilledByAComputerIsToldWithSwitch4AndEveryFightIsLogged) {
+    for (const bool report : {true, false}) {
+        SCOPED_TRACE(report ? "switch 4 on" : "switch 4 off");
+        UiHarness ui([report](Settings& s) { s.Switches[SwitchReportUnitDeath] = report ? 1 : 0; });
+        StartSmallGame(ui);
+        ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+        GameWorld& world = ui.World;
+        const int soldier = SoldierType(world, world.Units[world.CurrentUnit].Type);
+        const Duel duel = PlaceDuel(world, soldier, soldier);
+        ASSERT_NE(duel.Key, 0);
+        // The player's unit cannot survive the first blow.
+        world.Units[duel.Attacker].Health = 1;
+        world.Units[duel.Defender].Health = 400;
+        const std::string type = world.Rules.UnitTypes[soldier].Name;
+
+        ui.Do([&] { ui.Window.Defer([&] { ComputerFight(world, duel.Defender, duel.Attacker); }); });
+        ui.WaitForWindow("Souboj");
+        ui.ClickItem("Útok");
+        ui.Then([&] { return Top<CombatWindow>(ui) && Top<CombatWindow>(ui)->Shown().OkVisible; }, "the first round");
+        ui.ClickItem("OK");
+        WaitForMap(ui);
+        ASSERT_TRUE(ui.RunScript(2000)) << ui.Failed();
+        ASSERT_FALSE(Alive(world, duel.Attacker));
+        const bool told = ui.Main->Ui().HistoryContains("INFO: Vaše jednotka " + type + " padla na X: ");
+        EXPECT_EQ(told, report);
+        if (report) {
+            ASSERT_FALSE(ui.Main->Notices().Shown().empty());
+            EXPECT_NE(ui.Main->Notices().Shown().back().Text.find("v souboji s jednotkou " + type + " hráče "), std::string::npos);
+        }
+        int fightLines = 0;
+        for (const LogEntry& e : world.Log.Entries())
+            if (e.Text.rfind("Souboj na ", 0) == 0) {
+                ++fightLines;
+                EXPECT_NE(e.Text.find(type + " (hráče "), std::string::npos) << e.Text;
+                EXPECT_NE(e.Text.find("útočí na " + type + " (vás) – obránce padl."), std::string::npos) << e.Text;
+            }
+        EXPECT_EQ(fightLines, 1);
+    }
+}
+
+TEST(CombatWindowState, StornoLeavesALogLineAndNoReport) {
+    UiHarness ui([](Settings& s) {
+        s.Switches[SwitchReportUnitDeath] = 1;
+        s.Switches[SwitchReportEnemyDeath] = 1;
+    });
+    StartSmallGame(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    GameWorld& world = ui.World;
+    const int soldier = SoldierType(world, world.Units[world.CurrentUnit].Type);
+    const Duel duel = PlaceDuel(world, soldier, soldier);
+    ASSERT_NE(duel.Key, 0);
+    ui.TypeText(std::string(1, duel.Key));
+    ui.WaitForWindow("Souboj");
+    ui.ClickItem("Storno");
+    WaitForMap(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_FALSE(ui.Main->Ui().HistoryContains("Vaše jednotka"));
+    ASSERT_FALSE(world.Log.Entries().empty());
+    bool logged = false;
+    for (const LogEntry& e : world.Log.Entries()) logged |= e.Text.find("k boji nedošlo, oba přežili") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 TEST(CombatWindowState, TheNKeySetsTheBombOffAfterItsFramesOnTheMap) {

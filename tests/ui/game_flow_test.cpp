@@ -117,8 +117,9 @@ TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {
     ui.ClickItem("Menu");
     ui.ClickItem("Save game");
     ui.WaitForWindow("Uložit hru");
-    nameInDialog("hra1.sav");
+    nameInDialog("hra1");  // saved as hra1.sav, and a notice says so
     ui.ClickItem("Uložit");
+    ui.WaitForNotice("Hra byla uložena do souboru ");
     ASSERT_TRUE(ui.RunScript()) << ui.Failed() << " " << (ui.Main->Ui().History().empty() ? "" : ui.Main->Ui().History().back());
     ASSERT_TRUE(std::filesystem::exists(ui.Folder / "hra1.sav"))
         << (ui.Main->Ui().History().empty() ? "" : ui.Main->Ui().History().back());
@@ -153,6 +154,8 @@ TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {
     EXPECT_EQ(world.MonthCounter, 1);
     EXPECT_EQ(world.LiveUnitCount, savedUnits);
     EXPECT_TRUE(ui.Main->Ui().HistoryContains("rozbita.sav"));
+    // The player's sentence comes first, the detail beneath it.
+    EXPECT_TRUE(ui.Main->Ui().HistoryContains("ERROR: Uložená hra je poškozená nebo neúplná.\n"));
 }
 
 TEST(GameFlow, TheSettingsFileIsNeitherListedNorOverwrittenByTheSaveDialog) {
@@ -212,7 +215,7 @@ TEST(GameFlow, AnAutosaveThatCannotBeWrittenIsShownOnceInARowAndTheGameGoesOn) {
     UiHarness ui({}, blockAutosaves);
     StartSmallGame(ui);
     ui.ClickItem("Konec kola");
-    ui.WaitForWindow("Varování");
+    ui.WaitForNotice("Automatické uložení se nezdařilo");
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_EQ(ui.World.MonthCounter, 2);
     ASSERT_EQ(AutosaveFailuresShown(ui), 1) << ui.Main->Ui().History().back();
@@ -236,7 +239,7 @@ TEST(GameFlow, AnAutosaveThatCannotBeWrittenIsShownOnceInARowAndTheGameGoesOn) {
 
     blockAutosaves(ui.GameFolder);
     ui.ClickItem("Konec kola");
-    ui.WaitForWindow("Varování");
+    ui.WaitForNotice("Automatické uložení se nezdařilo");
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_EQ(ui.World.MonthCounter, 5);
     EXPECT_EQ(AutosaveFailuresShown(ui), 2);

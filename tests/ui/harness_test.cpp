@@ -39,7 +39,7 @@ TEST(UiHarness, AWindowThatNeverComesFailsAfterTheFrameLimit) {
 }
 
 TEST(UiHarness, TwoBoxesOfOneCaptionInARowEachReachTheScript) {
-    UiHarness ui;
+    UiHarness ui({}, UiHarness::PreferBoxes);
     int seen = 0;
     ui.Do([&] {
         ui.Window.Defer([&] {
@@ -80,7 +80,7 @@ namespace {
 // A key pressed and released between two frames (a quick tap on a slow frame) still counts:
 // Enter closes a message box.
 TEST(Keys, AnEnterTapWithinOneFrameClosesAMessageBox) {
-    UiHarness ui;
+    UiHarness ui({}, UiHarness::PreferBoxes);
     ui.AutoOk.clear();
     ui.Do([&] { ui.Window.Defer([&] { ui.World.UI().Message("Stiskněte Enter."); }); });
     ui.WaitForWindow("Informace");

@@ -79,9 +79,8 @@ TEST(ResearchWindows, OkWithoutAnyTargetTellsThatPointsKeepAddingUp) {
     ui.ClickItem("Změnit cíl výzkumu");
     ui.WaitForWindow("Nový výzkum");
     ui.ClickItem("OK");
-    ui.WaitForWindow("Informace");
-    ui.Do([&] { EXPECT_TRUE(ui.Main->Ui().HistoryContains("Není zvolen žádný cíl výzkumu.")); });
-    WaitForMap(ui);  // the harness answers the box with "OK"
+    ui.WaitForNotice("Není zvolen žádný cíl výzkumu.");
+    WaitForMap(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_EQ(ui.World.Players[1].ResearchTarget, 0);
 }

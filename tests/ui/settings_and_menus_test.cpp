@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screen/settings_window.h"
+#include "setup/preferences_file.h"
 #include "setup/settings_file.h"
 #include "ui/ui_harness.h"
 #include "ui/windows_test_support.h"
@@ -54,6 +55,36 @@ TEST(SettingsWindow, ClosingStoresTheBoxesAndNumbersAndExitWritesTheFile) {
     EXPECT_EQ(written.Numbers[NumberMapTimerInterval], 25);
 }
 
+TEST(SettingsWindow, ShowsNoControlWithoutEffectAndKeepsTheirValues) {
+    UiHarness ui([](Settings& s) {
+        s.Switches[SwitchAiSpareA] = 1;  // "CheckBox19", hidden but kept
+        s.Numbers[NumberSecond] = 7;
+    });
+    OpenSettingsFromTitle(ui);
+    ui.Do([&] {
+        SDL_Rect r;
+        for (const char* hidden : {"Switch19", "Switch20", "Switch21", "second"})
+            EXPECT_FALSE(ui.Window.ItemRect(hidden, r)) << hidden;
+        for (const char* shown : {"Switch4", "Switch5", "Switch6", "Switch24", "timer", "PrefNotices", "PrefMonthReport"})
+            EXPECT_TRUE(ui.Window.ItemRect(shown, r)) << shown;
+        for (int n = 1; n <= LastWindowSwitch; ++n) {
+            if (SettingsCheckBoxShown(n)) EXPECT_NE(std::string(SettingsCheckBoxCaption(n)).rfind("CheckBox", 0), 0u) << n;
+            EXPECT_EQ(std::string(SettingsCheckBoxTooltip(n)).empty(), !SettingsCheckBoxShown(n)) << n;
+        }
+    });
+    // Our preference, switched in the same window, goes to its own file.
+    ui.ClickItem("PrefNotices", true);
+    ui.Do([&] { ui.Window.TopModal()->OnCloseBox(ui.Window); });
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    EXPECT_TRUE(ui.World.Options.On(SwitchAiSpareA));
+    EXPECT_EQ(ui.World.Options.Numbers[NumberSecond], 7);
+    EXPECT_FALSE(ui.Main->Prefs().Notices);
+    const PreferencesLoad written = LoadPreferences((ui.Folder / "predvolby.txt").string());
+    EXPECT_TRUE(written.Problems.empty());
+    EXPECT_FALSE(written.Values.Notices);
+    EXPECT_FALSE(written.Values.MonthReport);  // as the harness wrote it
+}
+
 TEST(SettingsWindow, ANumberThatIsNotWholeKeepsTheWindowOpen) {
     UiHarness ui;
     OpenSettingsFromTitle(ui);
@@ -75,7 +106,7 @@ TEST(SettingsWindow, ANumberThatIsNotWholeKeepsTheWindowOpen) {
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     EXPECT_FALSE(ui.Window.ModalOpen());
     EXPECT_EQ(ui.World.Options.Numbers[NumberMapTimerInterval], 30);
-    EXPECT_TRUE(ui.Main->Ui().HistoryContains("'12a' is not a valid integer value"));
+    EXPECT_TRUE(ui.Main->Ui().HistoryContains("„12a“ není celé číslo od 0 do 65535"));
 }
 
 // "1 Rok" runs its months back to back with the progress bar only: the map is not drawn between

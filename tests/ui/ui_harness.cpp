@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "setup/preferences_file.h"
 #include "setup/settings_file.h"
 
 namespace skyring::uitest {
@@ -30,6 +31,10 @@ UiHarness::UiHarness(std::function<void(Settings&)> settings,
     for (const char* shared : {"Bmp", "Picture", "Hudba"})
         if (fs::exists(source / "Data" / shared))
             fs::create_directory_symlink(source / "Data" / shared, GameFolder / "Data" / shared);
+    // No month report unless a test asks for it: most tests end months and expect the map.
+    Preferences quiet;
+    quiet.MonthReport = false;
+    SavePreferences(quiet, (Folder / "predvolby.txt").string());
     if (prepareGame) prepareGame(GameFolder);
 
     Settings defaults = Settings::Defaults();
@@ -79,6 +84,23 @@ void UiHarness::WaitForWindow(const std::string& caption) {
         "window " + caption);
     // One more frame so that its buttons have been drawn and can be found.
     Then([] { return true; }, "a frame of " + caption);
+}
+
+void UiHarness::WaitForNotice(const std::string& fragment) {
+    Then(
+        [this, fragment] {
+            for (const screen::Notice& notice : Main->Notices().Shown())
+                if (notice.Text.find(fragment) != std::string::npos) return true;
+            return false;
+        },
+        "notice " + fragment);
+}
+
+void UiHarness::PreferBoxes(const fs::path& gameFolder) {
+    Preferences boxes;
+    boxes.Notices = false;
+    boxes.MonthReport = false;
+    SavePreferences(boxes, (gameFolder.parent_path() / "predvolby.txt").string());
 }
 
 void UiHarness::ClickItem(const std::string& label, bool atLeft) {

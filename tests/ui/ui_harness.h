@@ -44,6 +44,10 @@ public:
     using Step = std::function<bool()>;
     void Then(Step step, std::string what);
     void WaitForWindow(const std::string& caption);
+    // Waits until a notice whose text holds `fragment` is in the map's corner.
+    void WaitForNotice(const std::string& fragment);
+    // For `prepareGame`: the preferences ask for a box for every message, as before notices.
+    static void PreferBoxes(const std::filesystem::path& gameFolder);
     // A button, menu item or check box drawn last frame (`atLeft`: click its left end).
     void ClickItem(const std::string& label, bool atLeft = false);
     void ClickAt(int x, int y, int button = SDL_BUTTON_LEFT);

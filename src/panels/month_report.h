@@ -1,0 +1,29 @@
+// The month in one look: after "Konec kola" (or the years of "1 Rok" and "10 rok") what happened
+// to player 1, grouped — built, cities grown or shrunk, research, fights, cities taken or lost,
+// pollution — made from the message log's entries of those months, shown or not.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "world/message_log.h"
+
+namespace skyring {
+
+struct MonthReportGroup {
+    std::string Caption;
+    std::vector<std::string> Lines;  // oldest first
+};
+
+struct MonthReport {
+    std::string Title;                     // "Přehled: měsíc 3, rok 1" or "... až ..."
+    std::vector<MonthReportGroup> Groups;  // only groups with lines, in the table's order
+    bool Empty() const { return Groups.empty(); }
+};
+
+// From the log entries numbered `firstEntry` (MessageLog::Added() before the months ran) on;
+// `fromMonth` and `toMonth` are the month counters of the first and last month ended.
+MonthReport BuildMonthReport(const MessageLog& log, uint64_t firstEntry, int32_t fromMonth, int32_t toMonth);
+
+}  // namespace skyring
