@@ -12,10 +12,9 @@ const char* const MonthNames[12] = {"leden", "únor",  "březen", "duben",   "kv
 
 }  // namespace
 
-int MonthOfYear(int32_t monthCounter) {
-    const int month = GameMonth(monthCounter);
-    return (month < 0 ? month + 12 : month) + 1;
-}
+int MonthOfYear(int32_t monthCounter) { return monthCounter < 1 ? 1 : (monthCounter - 1) % 12 + 1; }
+
+int YearOfGame(int32_t monthCounter) { return monthCounter < 1 ? 0 : (monthCounter - 1) / 12; }
 
 const char* MonthName(int month) { return month >= 1 && month <= 12 ? MonthNames[month - 1] : ""; }
 
@@ -33,7 +32,7 @@ MapStatus DescribeStatus(const GameWorld& world) {
     if (world.Players.size() > 1) status.Money = "Penize: " + WholeNumberText(world.Players[1].Money);
     const int month = MonthOfYear(world.MonthCounter);
     status.Month = "Mesic: " + std::to_string(month) + " – " + MonthName(month);
-    status.Year = "Rok: " + std::to_string(GameYear(world.MonthCounter));
+    status.Year = "Rok: " + std::to_string(YearOfGame(world.MonthCounter));
     status.UnitsWithMoves = UnitsWithMovesLeft(world, 1);
     status.Moves = "S pohybem: " + std::to_string(status.UnitsWithMoves);
     return status;

@@ -8,8 +8,12 @@
 
 namespace skyring {
 
-// The month of the year, 1 to 12 (the stored counter starts the year at 0).
+// The calendar the player reads: a new game starts at counter 1, so counter 1 is month 1
+// ("leden") of year 0 and counter 12 its "prosinec"; counter 13 opens year 1. (The stored counter
+// and the engine's messages, whose year is counter / 12, stay as they are.) A counter below 1 (no
+// game yet, or a crafted file) reads as the first month.
 int MonthOfYear(int32_t monthCounter);
+int YearOfGame(int32_t monthCounter);
 // "leden" .. "prosinec" for month 1 .. 12.
 const char* MonthName(int month);
 

@@ -160,13 +160,18 @@ TEST(LabelColours, EveryNationsNameReadsOnTheDarkBandAndLightColoursStayAsTheyAr
     }
 }
 
-TEST_F(MapMarks, TheMonthIsShownOneToTwelveWithItsName) {
+TEST_F(MapMarks, TheMonthIsShownOneToTwelveWithItsNameAndANewGameOpensInJanuary) {
     struct Case {
         int counter;
         const char* month;
         const char* year;
-    } cases[] = {{0, "Mesic: 1 – leden", "Rok: 0"}, {11, "Mesic: 12 – prosinec", "Rok: 0"}, {12, "Mesic: 1 – leden", "Rok: 1"},
-                 {125, "Mesic: 6 – červen", "Rok: 10"}};
+    } cases[] = {{1, "Mesic: 1 – leden", "Rok: 0"},       // a new game
+                 {12, "Mesic: 12 – prosinec", "Rok: 0"},   // the first year's last month
+                 {13, "Mesic: 1 – leden", "Rok: 1"},
+                 {126, "Mesic: 6 – červen", "Rok: 10"},
+                 {0, "Mesic: 1 – leden", "Rok: 0"},        // no game yet
+                 {-2147483647 - 1, "Mesic: 1 – leden", "Rok: 0"},
+                 {2147483647, "Mesic: 7 – červenec", "Rok: 178956970"}};
     for (const Case& c : cases) {
         world.MonthCounter = c.counter;
         MapStatus status = DescribeStatus(world);
