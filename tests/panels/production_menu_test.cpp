@@ -7,17 +7,7 @@
 namespace skyring::testing {
 namespace {
 
-class ProductionTest : public TurnTest {
-protected:
-    void SetUp() override {
-        TurnTest::SetUp();
-        city = FoundCity(world, 5, 5, 1);
-        world.SelectedX = 5;
-        world.SelectedY = 5;
-    }
-    mesto& City() { return world.Cities[city]; }
-    int city = 0;
-};
+using ProductionTest = CityTest;
 
 TEST_F(ProductionTest, ProductionListFollowsResearchAndRace) {
     auto list = BuildProductionList(world);

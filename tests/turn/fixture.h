@@ -146,4 +146,18 @@ protected:
     RecordingUserInterface ui;
 };
 
+// A city of player 1 at (5, 5), its square selected: where the production tests (of the month
+// and of the production menu) start.
+class CityTest : public TurnTest {
+protected:
+    void SetUp() override {
+        TurnTest::SetUp();
+        city = FoundCity(world, 5, 5, 1);
+        world.SelectedX = 5;
+        world.SelectedY = 5;
+    }
+    mesto& City() { return world.Cities[city]; }
+    int city = 0;
+};
+
 }  // namespace skyring::testing

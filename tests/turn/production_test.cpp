@@ -6,22 +6,14 @@
 namespace skyring::testing {
 namespace {
 
-class ProductionTest : public TurnTest {
+class ProductionTest : public CityTest {
 protected:
-    void SetUp() override {
-        TurnTest::SetUp();
-        city = FoundCity(world, 5, 5, 1);
-        world.SelectedX = 5;
-        world.SelectedY = 5;
-    }
-    mesto& City() { return world.Cities[city]; }
     int UnitsOfType(int type) const {
         int n = 0;
         for (size_t i = 1; i < world.Units.size(); ++i)
             if (world.Units[i].IsLive() && world.Units[i].Type == type) ++n;
         return n;
     }
-    int city = 0;
 };
 
 struct InvestCase {
