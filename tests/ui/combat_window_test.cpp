@@ -61,8 +61,6 @@ Duel PlaceDuel(GameWorld& world, int type, int enemyType) {
     return duel;
 }
 
-bool Alive(const GameWorld& world, int u) { return world.Units[u].IsLive(); }
-
 TEST(CombatWindowState, AStepOntoAnEnemyOpensTheFightAndUtokFightsItToTheEnd) {
     UiHarness ui;
     StartSmallGame(ui);
@@ -101,12 +99,12 @@ TEST(CombatWindowState, AStepOntoAnEnemyOpensTheFightAndUtokFightsItToTheEnd) {
     ui.Then([] { return true; }, "a frame");
     ui.Do([&] {
         CombatWindow* fight = Top<CombatWindow>(ui);
-        EXPECT_NE(Alive(world, duel.Attacker), Alive(world, duel.Defender)) << "exactly one unit dies";
+        EXPECT_NE(world.IsLiveUnit(duel.Attacker), world.IsLiveUnit(duel.Defender)) << "exactly one unit dies";
         SDL_Rect r;
         EXPECT_TRUE(ui.Window.ItemRect("OK", r));
         EXPECT_FALSE(ui.Window.ItemRect("Storno", r));
         const CombatWindow& f = *fight;
-        const int loser = Alive(world, duel.Attacker) ? f.Shown().Defender.Gauge : f.Shown().Attacker.Gauge;
+        const int loser = world.IsLiveUnit(duel.Attacker) ? f.Shown().Defender.Gauge : f.Shown().Attacker.Gauge;
         EXPECT_EQ(loser, 0);
         EXPECT_FALSE(f.Outcome().empty());
     });
@@ -114,7 +112,7 @@ TEST(CombatWindowState, AStepOntoAnEnemyOpensTheFightAndUtokFightsItToTheEnd) {
     ui.ClickItem("OK");
     WaitForMap(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
-    if (Alive(world, duel.Attacker)) {
+    if (world.IsLiveUnit(duel.Attacker)) {
         // The winner stays where it attacked from.
         EXPECT_EQ(world.Units[duel.Attacker].X, ax);
         EXPECT_EQ(world.Units[duel.Attacker].Y, ay);
@@ -136,7 +134,7 @@ TEST(CombatWindowState, StornoDeclinesTheFightAndNobodyIsHurt) {
     ui.ClickItem("Storno");
     WaitForMap(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
-    EXPECT_TRUE(Alive(world, duel.Attacker));
+    EXPECT_TRUE(world.IsLiveUnit(duel.Attacker));
     EXPECT_EQ(world.Units[duel.Defender].Health, health);
 }
 
@@ -175,11 +173,11 @@ TEST(CombatWindowState, AComputerAttackCannotBeEscapedAndOkBeforeTheEndLetsItRun
     ui.Then([&] { return Top<CombatWindow>(ui) && Top<CombatWindow>(ui)->Shown().OkVisible; }, "the first round");
     ui.ClickItem("OK");
     ui.WaitForWindow("Souboj pokračuje");
-    ui.Do([&] { EXPECT_TRUE(Alive(world, duel.Attacker) && Alive(world, duel.Defender)); });
+    ui.Do([&] { EXPECT_TRUE(world.IsLiveUnit(duel.Attacker) && world.IsLiveUnit(duel.Defender)); });
     Picture(ui, "combat_goes_on");
     WaitForMap(ui);
     ASSERT_TRUE(ui.RunScript(20000)) << ui.Failed();
-    EXPECT_NE(Alive(world, duel.Attacker), Alive(world, duel.Defender)) << "the fight went on to its end";
+    EXPECT_NE(world.IsLiveUnit(duel.Attacker), world.IsLiveUnit(duel.Defender)) << "the fight went on to its end";
 }
 
 TEST(CombatWindowState, APlayersUnitKilledByAComputerIsToldWithSwitch4AndEveryFightIsLogged) {
@@ -204,7 +202,7 @@ TEST(CombatWindowState, APlayersUnitKilledByAComputerIsToldWithSwitch4AndEveryFi
         ui.ClickItem("OK");
         WaitForMap(ui);
         ASSERT_TRUE(ui.RunScript(2000)) << ui.Failed();
-        ASSERT_FALSE(Alive(world, duel.Attacker));
+        ASSERT_FALSE(world.IsLiveUnit(duel.Attacker));
         const bool told = ui.Main->Ui().HistoryContains("INFO: Vaše jednotka " + type + " padla na X: ");
         EXPECT_EQ(told, report);
         if (report) {
@@ -264,8 +262,8 @@ TEST(CombatWindowState, TheNKeySetsTheBombOffAfterItsFramesOnTheMap) {
     WaitForMap(ui);
     ASSERT_TRUE(ui.RunScript(20000)) << ui.Failed();
     EXPECT_EQ(world.Map[bx][by].Pollution, 65535);
-    EXPECT_FALSE(Alive(world, duel.Attacker));
-    EXPECT_FALSE(Alive(world, duel.Defender));
+    EXPECT_FALSE(world.IsLiveUnit(duel.Attacker));
+    EXPECT_FALSE(world.IsLiveUnit(duel.Defender));
     EXPECT_TRUE(ui.Main->Ui().HistoryContains("INFORMATION 3: Atomova bomba bouchla na pozici:" + std::to_string(bx)));
     Picture(ui, "after_blast");
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
@@ -298,7 +296,7 @@ TEST(CombatWindowState, AtomovyUtokSetsTheBombOffOnTheDefendersSquare) {
     ui.Then([&] { return !world.Combat.ExplosionActive && !ui.Window.ModalOpen(); }, "the blast");
     ASSERT_TRUE(ui.RunScript(20000)) << ui.Failed();
     EXPECT_EQ(world.Map[dx][dy].Pollution, 65535);
-    EXPECT_FALSE(Alive(world, duel.Defender));
+    EXPECT_FALSE(world.IsLiveUnit(duel.Defender));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ char EnterableDirection(GameWorld& world) {
         if (!world.OnMap(tx, ty) || !CanEnterSquare(world, world.CurrentUnit, tx, ty, EnterSubject::Unit)) continue;
         bool enemy = false;
         for (uint32_t u : world.Map[tx][ty].UnitsHere)
-            if (u && u < world.Units.size() && world.Units[u].IsLive() && world.Units[u].Owner != 1) enemy = true;
+            if (world.IsLiveUnit(u) && world.Units[u].Owner != 1) enemy = true;
         if (!enemy) return key;
     }
     return 0;

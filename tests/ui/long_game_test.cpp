@@ -22,7 +22,7 @@ char FreeStep(GameWorld& world) {
         if (!world.OnMap(tx, ty) || !CanEnterSquare(world, world.CurrentUnit, tx, ty, EnterSubject::Unit)) continue;
         bool foreign = world.Map[tx][ty].Building == BuildingCity && world.Map[tx][ty].BuildingOwner != 1;
         for (uint32_t u : world.Map[tx][ty].UnitsHere)
-            if (u && u < world.Units.size() && world.Units[u].IsLive() && world.Units[u].Owner != 1) foreign = true;
+            if (world.IsLiveUnit(u) && world.Units[u].Owner != 1) foreign = true;
         if (!foreign) return key;
     }
     return 0;
