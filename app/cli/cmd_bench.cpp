@@ -22,11 +22,11 @@ namespace {
 // them. Fights with player 1 are fought at once, as the headless combat window does.
 class BenchUserInterface : public HeadlessUserInterface {
 public:
-    void Message(const std::string&) override { ++Messages; }
-    void Warning(const std::string&) override { ++Messages; }
-    void Error(const std::string&) override { ++Messages; }
-    bool Ask(const std::string&) override { return true; }
-    void ShowInformation(int, const std::string&) override { ++Messages; }
+    void Message(const Phrase&) override { ++Messages; }
+    void Warning(const Phrase&) override { ++Messages; }
+    void Error(const Phrase&) override { ++Messages; }
+    bool Ask(const Phrase&) override { return true; }
+    void ShowInformation(int, const Phrase&) override { ++Messages; }
     void OpenCombat(GameWorld& world) override {
         HeadlessUserInterface::OpenCombat(world);
         Lines.clear();

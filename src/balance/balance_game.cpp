@@ -32,11 +32,11 @@ bool IsComputer(int owner) { return owner >= 2; }
 // unit of player 1 is noted with its month, with what player 1 lost in the fight.
 class WatchingUserInterface : public HeadlessUserInterface {
 public:
-    void Message(const std::string&) override {}
-    void Warning(const std::string&) override {}
-    void Error(const std::string&) override {}
-    bool Ask(const std::string&) override { return true; }
-    void ShowInformation(int, const std::string&) override {}
+    void Message(const Phrase&) override {}
+    void Warning(const Phrase&) override {}
+    void Error(const Phrase&) override {}
+    bool Ask(const Phrase&) override { return true; }
+    void ShowInformation(int, const Phrase&) override {}
     void OpenCombat(GameWorld& world) override {
         const int a = world.Combat.Attacker, d = world.Combat.Defender;
         auto ownerOf = [&](int u) { return u >= 1 && u < int(world.Units.size()) ? int(world.Units[u].Owner) : 0; };

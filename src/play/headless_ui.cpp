@@ -10,24 +10,24 @@ void HeadlessUserInterface::EchoLast() {
     if (Echo != nullptr && !Lines.empty()) std::fprintf(Echo, "%s\n", Lines.back().c_str());
 }
 
-void HeadlessUserInterface::Message(const std::string& text) {
+void HeadlessUserInterface::Message(const Phrase& text) {
     RecordingUserInterface::Message(text);
     EchoLast();
 }
-void HeadlessUserInterface::Warning(const std::string& text) {
+void HeadlessUserInterface::Warning(const Phrase& text) {
     RecordingUserInterface::Warning(text);
     EchoLast();
 }
-void HeadlessUserInterface::Error(const std::string& text) {
+void HeadlessUserInterface::Error(const Phrase& text) {
     RecordingUserInterface::Error(text);
     EchoLast();
 }
-bool HeadlessUserInterface::Ask(const std::string& text) {
+bool HeadlessUserInterface::Ask(const Phrase& text) {
     const bool answer = RecordingUserInterface::Ask(text);
     EchoLast();
     return answer;
 }
-void HeadlessUserInterface::ShowInformation(int picture, const std::string& text) {
+void HeadlessUserInterface::ShowInformation(int picture, const Phrase& text) {
     RecordingUserInterface::ShowInformation(picture, text);
     EchoLast();
 }

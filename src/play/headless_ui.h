@@ -12,11 +12,11 @@ namespace skyring {
 
 class HeadlessUserInterface : public RecordingUserInterface {
 public:
-    void Message(const std::string& text) override;
-    void Warning(const std::string& text) override;
-    void Error(const std::string& text) override;
-    bool Ask(const std::string& text) override;
-    void ShowInformation(int picture, const std::string& text) override;
+    void Message(const Phrase& text) override;
+    void Warning(const Phrase& text) override;
+    void Error(const Phrase& text) override;
+    bool Ask(const Phrase& text) override;
+    void ShowInformation(int picture, const Phrase& text) override;
     void OpenCombat(GameWorld& world) override;
 
     std::FILE* Echo = nullptr;  // e.g. stderr; nullptr keeps the lines only

@@ -9,6 +9,7 @@
 
 namespace skyring::screen {
 
+// The history is what a test reads: the Czech sentences, as recorded, in every language.
 void ScreenUserInterface::Remember(std::string line) {
     if (history_.size() >= 1000) history_.erase(history_.begin());
     history_.push_back(std::move(line));
@@ -20,14 +21,14 @@ bool ScreenUserInterface::HistoryContains(const std::string& fragment) const {
     return false;
 }
 
-void ScreenUserInterface::Message(const std::string& text) {
-    Remember("INFO: " + text);
-    Inform(MessageKind::Information, text);
+void ScreenUserInterface::Message(const Phrase& text) {
+    Remember("INFO: " + text.Czech());
+    Inform(MessageKind::Information, text.Shown());
 }
 
-void ScreenUserInterface::Warning(const std::string& text) {
-    Remember("WARNING: " + text);
-    Inform(MessageKind::Warning, text);
+void ScreenUserInterface::Warning(const Phrase& text) {
+    Remember("WARNING: " + text.Czech());
+    Inform(MessageKind::Warning, text.Shown());
 }
 
 void ScreenUserInterface::Inform(MessageKind kind, const std::string& text) {
@@ -41,19 +42,19 @@ void ScreenUserInterface::Inform(MessageKind kind, const std::string& text) {
     main_.Notices().Add(kind, text, added > 0 ? added - 1 : 0, main_.GetScreen().Now());
 }
 
-void ScreenUserInterface::Error(const std::string& text) {
-    Remember("ERROR: " + text);
-    ShowMessage(main_.GetScreen(), MessageKind::Error, text);
+void ScreenUserInterface::Error(const Phrase& text) {
+    Remember("ERROR: " + text.Czech());
+    ShowMessage(main_.GetScreen(), MessageKind::Error, text.Shown());
 }
 
-bool ScreenUserInterface::Ask(const std::string& text) {
-    Remember("ASK: " + text);
-    return AskQuestion(main_.GetScreen(), text);
+bool ScreenUserInterface::Ask(const Phrase& text) {
+    Remember("ASK: " + text.Czech());
+    return AskQuestion(main_.GetScreen(), text.Shown());
 }
 
-void ScreenUserInterface::ShowInformation(int picture, const std::string& text) {
-    Remember("INFORMATION " + std::to_string(picture) + ": " + text);
-    ShowInformationWindow(main_, picture, text);
+void ScreenUserInterface::ShowInformation(int picture, const Phrase& text) {
+    Remember("INFORMATION " + std::to_string(picture) + ": " + text.Czech());
+    ShowInformationWindow(main_, picture, text.Shown());
 }
 
 void ScreenUserInterface::OpenCombat(GameWorld& world) {

@@ -19,11 +19,11 @@ class ScreenUserInterface : public UserInterface {
 public:
     explicit ScreenUserInterface(MainWindow& mainWindow) : main_(mainWindow) {}
 
-    void Message(const std::string& text) override;
-    void Warning(const std::string& text) override;
-    void Error(const std::string& text) override;
-    bool Ask(const std::string& text) override;
-    void ShowInformation(int picture, const std::string& text) override;
+    void Message(const Phrase& text) override;
+    void Warning(const Phrase& text) override;
+    void Error(const Phrase& text) override;
+    bool Ask(const Phrase& text) override;
+    void ShowInformation(int picture, const Phrase& text) override;
     void OpenCombat(GameWorld& world) override;
     void SetMapTimer(bool enabled) override;
     void SetMapTimerInterval(int milliseconds) override;

@@ -5,32 +5,33 @@
 
 namespace skyring {
 
-void LoggingUserInterface::Log(LogKind kind, const std::string& text, int picture, int8_t answer) {
+void LoggingUserInterface::Log(LogKind kind, const Phrase& text, int picture, int8_t answer) {
     LogEntry entry;
     entry.Kind = kind;
     entry.MonthCounter = world_.MonthCounter;
     entry.Picture = picture;
-    entry.Text = text;
+    entry.Text = text.Czech();
+    entry.Said = text;
     entry.Answer = answer;
     world_.Log.Add(std::move(entry));
 }
 
-void LoggingUserInterface::Message(const std::string& text) {
+void LoggingUserInterface::Message(const Phrase& text) {
     Log(LogKind::Message, text);
     Inner().Message(text);
 }
 
-void LoggingUserInterface::Warning(const std::string& text) {
+void LoggingUserInterface::Warning(const Phrase& text) {
     Log(LogKind::Warning, text);
     Inner().Warning(text);
 }
 
-void LoggingUserInterface::Error(const std::string& text) {
+void LoggingUserInterface::Error(const Phrase& text) {
     Log(LogKind::Error, text);
     Inner().Error(text);
 }
 
-bool LoggingUserInterface::Ask(const std::string& text) {
+bool LoggingUserInterface::Ask(const Phrase& text) {
     const bool answer = Inner().Ask(text);
     // Logged once answered, so that the entry holds the answer.
     Log(LogKind::Question, text, 0, answer ? 1 : 0);
@@ -38,7 +39,7 @@ bool LoggingUserInterface::Ask(const std::string& text) {
     return answer;
 }
 
-void LoggingUserInterface::ShowInformation(int picture, const std::string& text) {
+void LoggingUserInterface::ShowInformation(int picture, const Phrase& text) {
     Log(LogKind::Information, text, picture);
     Inner().ShowInformation(picture, text);
 }

@@ -13,15 +13,15 @@ class LoggingUserInterface : public ForwardingUserInterface {
 public:
     LoggingUserInterface(GameWorld& world, UserInterface& inner) : ForwardingUserInterface(inner), world_(world) {}
 
-    void Message(const std::string& text) override;
-    void Warning(const std::string& text) override;
-    void Error(const std::string& text) override;
-    bool Ask(const std::string& text) override;
-    void ShowInformation(int picture, const std::string& text) override;
+    void Message(const Phrase& text) override;
+    void Warning(const Phrase& text) override;
+    void Error(const Phrase& text) override;
+    bool Ask(const Phrase& text) override;
+    void ShowInformation(int picture, const Phrase& text) override;
     void OpenCombat(GameWorld& world) override;
 
 private:
-    void Log(LogKind kind, const std::string& text, int picture = 0, int8_t answer = -1);
+    void Log(LogKind kind, const Phrase& text, int picture = 0, int8_t answer = -1);
 
     GameWorld& world_;
 };

@@ -252,29 +252,29 @@ std::optional<int64_t> ReplayUserInterface::Next(ResponseKind kind, const std::s
     return value;
 }
 
-void ReplayUserInterface::Message(const std::string& text) {
+void ReplayUserInterface::Message(const Phrase& text) {
     Inner().Message(text);
     PlayRecordedFrames(world_);
 }
 
-void ReplayUserInterface::Warning(const std::string& text) {
+void ReplayUserInterface::Warning(const Phrase& text) {
     Inner().Warning(text);
     PlayRecordedFrames(world_);
 }
 
-void ReplayUserInterface::Error(const std::string& text) {
+void ReplayUserInterface::Error(const Phrase& text) {
     Inner().Error(text);
     PlayRecordedFrames(world_);
 }
 
-void ReplayUserInterface::ShowInformation(int picture, const std::string& text) {
+void ReplayUserInterface::ShowInformation(int picture, const Phrase& text) {
     Inner().ShowInformation(picture, text);
     PlayRecordedFrames(world_);
 }
 
-bool ReplayUserInterface::Ask(const std::string& text) {
+bool ReplayUserInterface::Ask(const Phrase& text) {
     Inner().Ask(text);  // for the printed line; the answer is the recorded one
-    const std::optional<int64_t> answer = Next(ResponseKind::Answer, "the question \"" + text + "\"");
+    const std::optional<int64_t> answer = Next(ResponseKind::Answer, "the question \"" + text.Czech() + "\"");
     PlayRecordedFrames(world_);
     return answer.value_or(0) != 0;
 }

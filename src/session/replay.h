@@ -57,11 +57,11 @@ class ReplayUserInterface : public ForwardingUserInterface {
 public:
     ReplayUserInterface(GameWorld& world, UserInterface& inner) : ForwardingUserInterface(inner), world_(world) {}
 
-    void Message(const std::string& text) override;
-    void Warning(const std::string& text) override;
-    void Error(const std::string& text) override;
-    bool Ask(const std::string& text) override;
-    void ShowInformation(int picture, const std::string& text) override;
+    void Message(const Phrase& text) override;
+    void Warning(const Phrase& text) override;
+    void Error(const Phrase& text) override;
+    bool Ask(const Phrase& text) override;
+    void ShowInformation(int picture, const Phrase& text) override;
     void OpenCombat(GameWorld& world) override;
     void RefreshCityWindow() override;
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "world/phrase.h"
+
 namespace skyring {
 
 enum class LogKind : uint8_t { Message, Warning, Error, Question, Information };
@@ -17,7 +19,8 @@ struct LogEntry {
     LogKind Kind = LogKind::Message;
     int32_t MonthCounter = 0;
     int Picture = 0;        // the illustration of an information entry
-    std::string Text;
+    std::string Text;       // as recorded: Czech in every language
+    Phrase Said;            // the same sentence, to be shown in the player's language
     int8_t Answer = -1;     // a question's answer: 1 yes, 0 no, -1 not (yet) answered
     bool Shown = true;      // false: a switch of the settings kept it from the screen
 };

@@ -3,13 +3,14 @@
 
 namespace skyring {
 
-void NotifySwitchable(GameWorld& world, int switchNumber, LogKind kind, const std::string& text, int picture) {
+void NotifySwitchable(GameWorld& world, int switchNumber, LogKind kind, const Phrase& text, int picture) {
     if (!world.Options.On(switchNumber)) {
         LogEntry entry;
         entry.Kind = kind;
         entry.MonthCounter = world.MonthCounter;
         entry.Picture = kind == LogKind::Information ? picture : 0;
-        entry.Text = text;
+        entry.Text = text.Czech();
+        entry.Said = text;
         entry.Shown = false;
         world.Log.Add(std::move(entry));
         return;
@@ -23,16 +24,17 @@ void NotifySwitchable(GameWorld& world, int switchNumber, LogKind kind, const st
     }
 }
 
-void LogOnly(GameWorld& world, const std::string& text) {
+void LogOnly(GameWorld& world, const Phrase& text) {
     LogEntry entry;
     entry.Kind = LogKind::Message;
     entry.MonthCounter = world.MonthCounter;
-    entry.Text = text;
+    entry.Text = text.Czech();
+    entry.Said = text;
     entry.Shown = false;
     world.Log.Add(std::move(entry));
 }
 
-void NotifyDebug(GameWorld& world, const std::string& text) {
+void NotifyDebug(GameWorld& world, const Phrase& text) {
     NotifySwitchable(world, SwitchDebugMenus, LogKind::Message, text);
 }
 

@@ -11,15 +11,15 @@ namespace skyring {
 
 // Shows the text as `kind` (Message, Warning or Information with `picture`) when switch
 // `switchNumber` is on; otherwise records it in world.Log as not shown.
-void NotifySwitchable(GameWorld& world, int switchNumber, LogKind kind, const std::string& text, int picture = 0);
+void NotifySwitchable(GameWorld& world, int switchNumber, LogKind kind, const Phrase& text, int picture = 0);
 
 // Kept in the message log only, never shown: what the month's report and a curious player read
 // (a fight's outcome, a city grown), too frequent for a message of its own.
-void LogOnly(GameWorld& world, const std::string& text);
+void LogOnly(GameWorld& world, const Phrase& text);
 
 // A printout of the program's inner state rather than of the game (a list position, an array's
 // length, a unit in a state it should never be in): shown only in debug mode (switch 24,
 // "Zobrazovat ladící tlačítka a výpisy"), always kept in the log.
-void NotifyDebug(GameWorld& world, const std::string& text);
+void NotifyDebug(GameWorld& world, const Phrase& text);
 
 }  // namespace skyring

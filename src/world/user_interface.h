@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "world/phrase.h"
+
 namespace skyring {
 
 struct GameWorld;
@@ -26,11 +28,11 @@ class UserInterface {
 public:
     virtual ~UserInterface() = default;
 
-    virtual void Message(const std::string& text) = 0;   // information box, OK
-    virtual void Warning(const std::string& text) = 0;   // warning box, OK
-    virtual void Error(const std::string& text) = 0;     // the general error handler's box
-    virtual bool Ask(const std::string& text) = 0;       // Yes/No; true = Yes
-    virtual void ShowInformation(int picture, const std::string& text) = 0;  // illustration + text, OK
+    virtual void Message(const Phrase& text) = 0;   // information box, OK
+    virtual void Warning(const Phrase& text) = 0;   // warning box, OK
+    virtual void Error(const Phrase& text) = 0;     // the general error handler's box
+    virtual bool Ask(const Phrase& text) = 0;       // Yes/No; true = Yes
+    virtual void ShowInformation(int picture, const Phrase& text) = 0;  // illustration + text, OK
 
     // A fight that involves player 1: world.Combat holds attacker and defender. Returns when
     // the window is closed; the fight itself is fought to its end either way.
@@ -51,11 +53,11 @@ public:
     void SetInner(UserInterface& inner) { inner_ = &inner; }
     UserInterface& Inner() { return *inner_; }
 
-    void Message(const std::string& text) override { inner_->Message(text); }
-    void Warning(const std::string& text) override { inner_->Warning(text); }
-    void Error(const std::string& text) override { inner_->Error(text); }
-    bool Ask(const std::string& text) override { return inner_->Ask(text); }
-    void ShowInformation(int picture, const std::string& text) override { inner_->ShowInformation(picture, text); }
+    void Message(const Phrase& text) override { inner_->Message(text); }
+    void Warning(const Phrase& text) override { inner_->Warning(text); }
+    void Error(const Phrase& text) override { inner_->Error(text); }
+    bool Ask(const Phrase& text) override { return inner_->Ask(text); }
+    void ShowInformation(int picture, const Phrase& text) override { inner_->ShowInformation(picture, text); }
     void OpenCombat(GameWorld& world) override { inner_->OpenCombat(world); }
     void SetMapTimer(bool enabled) override { inner_->SetMapTimer(enabled); }
     void SetMapTimerInterval(int milliseconds) override { inner_->SetMapTimerInterval(milliseconds); }
@@ -66,20 +68,20 @@ private:
     UserInterface* inner_;
 };
 
-// Keeps every message as one line ("INFO: text", "WARNING: ...", "ERROR: ...", "ASK: ...",
+// Keeps every message as one line, in Czech whatever the player's language ("INFO: text", "WARNING: ...", "ERROR: ...", "ASK: ...",
 // "INFORMATION <picture>: ...", "COMBAT <attacker> <defender>") and answers questions with a
 // configured answer. OpenCombat only records; the play rules offer a recorder that fights at once.
 class RecordingUserInterface : public UserInterface {
 public:
-    void Message(const std::string& text) override { Lines.push_back("INFO: " + text); }
-    void Warning(const std::string& text) override { Lines.push_back("WARNING: " + text); }
-    void Error(const std::string& text) override { Lines.push_back("ERROR: " + text); }
-    bool Ask(const std::string& text) override {
-        Lines.push_back("ASK: " + text);
+    void Message(const Phrase& text) override { Lines.push_back("INFO: " + text.Czech()); }
+    void Warning(const Phrase& text) override { Lines.push_back("WARNING: " + text.Czech()); }
+    void Error(const Phrase& text) override { Lines.push_back("ERROR: " + text.Czech()); }
+    bool Ask(const Phrase& text) override {
+        Lines.push_back("ASK: " + text.Czech());
         return Answer;
     }
-    void ShowInformation(int picture, const std::string& text) override {
-        Lines.push_back("INFORMATION " + std::to_string(picture) + ": " + text);
+    void ShowInformation(int picture, const Phrase& text) override {
+        Lines.push_back("INFORMATION " + std::to_string(picture) + ": " + text.Czech());
     }
     void OpenCombat(GameWorld& world) override;
     void SetMapTimer(bool enabled) override { MapTimerEnabled = enabled; }
