@@ -1,11 +1,14 @@
 // skyring-cli: the game without a window, for tests, bug reports and timings.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <sstream>
 
 #include "app/cli/commands.h"
 #include "app/version.h"
+#include "setup/preferences_file.h"
+#include "world/language.h"
 #include "world/text_file.h"
 
 using namespace skyring::cli;
@@ -84,6 +87,10 @@ Args ParseArgs(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The tool speaks the player's language: the environment's, or the one chosen in the
+    // preferences beside the settings once the folders are known (the tool never writes them).
+    skyring::UseLanguageOfThisProgram(
+        skyring::LanguageFromEnvironment([](const char* name) -> const char* { return std::getenv(name); }));
     if (argc < 2) {
         PrintUsage(stderr);
         return 2;
@@ -109,6 +116,9 @@ int main(int argc, char** argv) {
             for (const auto& [name, values] : args.Options)
                 if (!Takes(c, name)) throw UsageError("unknown option --" + name);
             args.Folders = skyring::FindGameFolders(skyring::SearchOfThisProcess(args.Text("root").value_or("")));
+            const std::string settings = args.Text("settings").value_or(args.Folders.SettingsFile().string());
+            if (const auto chosen = skyring::ChosenLanguageIn(skyring::PreferencesPathBeside(settings)))
+                skyring::UseLanguageOfThisProgram(*chosen);
             if (args.Folders.Portable())
                 std::fprintf(stderr, "skyring-cli: %s\n", skyring::PortableNotice(args.Folders).c_str());
             return c.run(args);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "app/version.h"
 #include "screen/main_window.h"
 #include "setup/game_folders.h"
+#include "setup/preferences_file.h"
+#include "world/language.h"
 
 namespace {
 
@@ -42,6 +45,10 @@ screen::GameStartOptions StartOptions(const GameFolders& folders) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The language of everything the program says: the environment's until the player's
+    // preferences are found, then theirs (the main window reads them again when it opens).
+    auto environment = [](const char* name) -> const char* { return std::getenv(name); };
+    UseLanguageOfThisProgram(LanguageFromEnvironment(environment));
     game::CommandLine line;
     try {
         line = game::ParseCommandLine(argc, argv);
@@ -68,6 +75,8 @@ int main(int argc, char** argv) {
         if (!screenshot) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "SKYRING DOMINION", e.what(), nullptr);
         return 1;
     }
+    if (const std::optional<Language> chosen = ChosenLanguageIn(PreferencesPathBeside(folders.SettingsFile().string())))
+        UseLanguageOfThisProgram(*chosen);
     if (folders.Portable()) std::fprintf(stderr, "skyring: %s\n", PortableNotice(folders).c_str());
     // A screenshot only reads: it makes no folder and leaves the settings as they are.
     const std::vector<std::string> folderProblems = screenshot ? std::vector<std::string>{} : PrepareWritableFolders(folders);

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "world/phrase.h"
 #include "world/settings.h"
 
 namespace skyring {
@@ -18,17 +19,18 @@ struct SettingsWindowFields {
     int Resolution = 0;                                 // 1 "800x600", 2 "1280x1024", 0 neither
 };
 
-// The check box of switch n (1..25) as the player reads it, and its one-sentence tooltip.
+// The check box of switch n (1..25) as the player reads it, and its one-sentence tooltip, in
+// the player's language.
 const char* SettingsCheckBoxCaption(int n);
 const char* SettingsCheckBoxTooltip(int n);
 // Whether the window shows switch n: not 19 and 20 (reserved, never read) nor 21 (never read);
 // their values stay in the file.
 bool SettingsCheckBoxShown(int n);
 // The tooltips of the other controls.
-inline constexpr const char* TimerTooltip =
-    "Jak často se mapa překresluje, v milisekundách; menší číslo je plynulejší, ale víc zatěžuje procesor.";
-inline constexpr const char* ResolutionTooltip =
-    "Velikost mapy na obrazovce: 800x600 ukáže menší výřez, 1280x1024 větší (okno se přizpůsobí).";
+inline constexpr const char* TimerTooltip = TrLater(
+    "Jak často se mapa překresluje, v milisekundách; menší číslo je plynulejší, ale víc zatěžuje procesor.");
+inline constexpr const char* ResolutionTooltip = TrLater(
+    "Velikost mapy na obrazovce: 800x600 ukáže menší výřez, 1280x1024 větší (okno se přizpůsobí).");
 
 // Opening: every field shows the settings as they are.
 SettingsWindowFields OpenSettingsWindow(const Settings& settings);
@@ -36,6 +38,6 @@ SettingsWindowFields OpenSettingsWindow(const Settings& settings);
 // Closing: the settings the window stores. Number 2 is raised to its minimum of 2; number 3 is
 // kept when neither resolution is chosen. When a number field is not a whole number 0 .. 65535,
 // `problem` says which (the window stays open) and only the switches are taken.
-Settings CloseSettingsWindow(const Settings& current, const SettingsWindowFields& fields, std::string& problem);
+Settings CloseSettingsWindow(const Settings& current, const SettingsWindowFields& fields, Phrase& problem);
 
 }  // namespace skyring

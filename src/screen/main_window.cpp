@@ -4,6 +4,7 @@
 #include "screen/main_window.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "ai/end_month.h"
@@ -48,6 +49,12 @@ void MainWindow::Create(const GameStartOptions& options) {
     writeSettingsOnExit_ = options.WriteSettingsOnExit;
     screen_.SetContent(this);
 
+    // The preferences first: they hold the language, which everything after speaks.
+    preferencesPath_ = PreferencesPathBeside(settingsPath_);
+    const PreferencesLoad preferences = LoadPreferences(preferencesPath_);
+    prefs_ = preferences.Values;
+    UseLanguageOfThisProgram(ChooseLanguage(prefs_, [](const char* name) { return std::getenv(name); }));
+
     // The start the headless tool shares: settings, generator, rule set, asset counts. A broken
     // settings file is named and the game goes on with the defaults; a rule set that did not
     // load is named, and no game can start until it is mended.
@@ -62,12 +69,9 @@ void MainWindow::Create(const GameStartOptions& options) {
     if (world_.Options.On(SwitchFullScreen)) screen_.SetFullScreen(true);
 
     // Our preferences: each bad line said once, in one box, and the defaults stand in for it.
-    preferencesPath_ = PreferencesPathBeside(settingsPath_);
-    PreferencesLoad preferences = LoadPreferences(preferencesPath_);
-    prefs_ = preferences.Values;
     if (!preferences.Problems.empty()) {
-        std::string text = "Soubor předvoleb obsahuje chyby; za chybné řádky platí výchozí hodnoty.";
-        for (const std::string& problem : preferences.Problems) text += "\n" + problem;
+        Phrase text("Soubor předvoleb obsahuje chyby; za chybné řádky platí výchozí hodnoty.");
+        for (const Phrase& problem : preferences.Problems) text = Say("{1}\n{2}", text, problem);
         world_.UI().Warning(text);
     }
 
@@ -180,6 +184,9 @@ void MainWindow::OpenSettings() {
 }
 
 void MainWindow::SetPrefs(const Preferences& prefs) {
+    // A new language applies at once: every window puts its texts into words when drawn.
+    if (prefs.ChosenLanguage != prefs_.ChosenLanguage)
+        UseLanguageOfThisProgram(ChooseLanguage(prefs, [](const char* name) { return std::getenv(name); }));
     prefs_ = prefs;
     try {
         SavePreferences(prefs_, preferencesPath_);

@@ -31,6 +31,7 @@ public:
 
 private:
     void DrawCheckBox(Screen& screen, int n, bool indent = false);
+    void DrawLanguageChoice(Screen& screen);
 
     MainWindow& main_;
     SettingsWindowFields fields_;

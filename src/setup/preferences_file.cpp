@@ -10,18 +10,23 @@ namespace skyring {
 
 namespace {
 
+// A key is a switch (0 or 1) or a language (cs, en, or empty for the environment's).
 struct PreferenceKey {
     const char* Name;
-    bool Preferences::*Value;
+    bool Preferences::*Flag;
+    std::optional<Language> Preferences::*Choice;
     const char* Comment;
 };
 
-// Every key the file knows, in the order it is written.
+// Every key the file knows, in the order it is written. The comments are written into the file
+// in Czech whatever the language, like every file the game writes.
 const PreferenceKey Keys[] = {
-    {"notices", &Preferences::Notices,
+    {"notices", &Preferences::Notices, nullptr,
      "1: zprávy, které jen oznamují, se ukážou v rohu mapy a samy zmizí; 0: každá zpráva v okně s tlačítkem OK"},
-    {"month_report", &Preferences::MonthReport,
+    {"month_report", &Preferences::MonthReport, nullptr,
      "1: po konci kola přehled toho, co se za měsíc stalo; 0: bez přehledu"},
+    {"language", nullptr, &Preferences::ChosenLanguage,
+     "jazyk hry: cs čeština, en English; bez hodnoty podle prostředí (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)"},
 };
 
 std::string Trim(const std::string& text) {
@@ -29,6 +34,29 @@ std::string Trim(const std::string& text) {
     if (first == std::string::npos) return "";
     const size_t last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
+}
+
+std::string ValueText(const Preferences& values, const PreferenceKey& key) {
+    if (key.Flag) return values.*(key.Flag) ? "1" : "0";
+    const std::optional<Language>& choice = values.*(key.Choice);
+    return choice ? LanguageCode(*choice) : "";
+}
+
+// Puts the value into `values`; false when the key cannot have it.
+bool TakeValue(Preferences& values, const PreferenceKey& key, const std::string& value) {
+    if (key.Flag) {
+        if (value != "0" && value != "1") return false;
+        values.*(key.Flag) = value == "1";
+        return true;
+    }
+    if (value.empty()) {
+        values.*(key.Choice) = std::nullopt;
+        return true;
+    }
+    const std::optional<Language> language = ParseLanguage(value);
+    if (!language) return false;
+    values.*(key.Choice) = language;
+    return true;
 }
 
 }  // namespace
@@ -43,9 +71,7 @@ PreferencesLoad ParsePreferences(const std::string& fileName, const std::string&
     std::istringstream lines(text);
     std::string line;
     int number = 0;
-    auto problem = [&](const std::string& what) {
-        load.Problems.push_back(fileName + ", řádek " + std::to_string(number) + ": " + what);
-    };
+    auto problem = [&](const Phrase& what) { load.Problems.push_back(Say("{1}, řádek {2}: {3}", fileName, number, what)); };
     while (std::getline(lines, line)) {
         ++number;
         const size_t hash = line.find('#');
@@ -53,7 +79,7 @@ PreferencesLoad ParsePreferences(const std::string& fileName, const std::string&
         if (content.empty()) continue;
         const size_t equals = content.find('=');
         if (equals == std::string::npos) {
-            problem("čekal se zápis „klíč = hodnota“, je tam „" + content + "“.");
+            problem(Say("čekal se zápis „klíč = hodnota“, je tam „{1}“.", content));
             continue;
         }
         const std::string key = Trim(content.substr(0, equals));
@@ -62,15 +88,17 @@ PreferencesLoad ParsePreferences(const std::string& fileName, const std::string&
         for (const PreferenceKey& k : Keys)
             if (key == k.Name) known = &k;
         if (!known) {
-            problem("neznámá předvolba „" + key + "“; nevšímám si jí.");
+            problem(Say("neznámá předvolba „{1}“; nevšímám si jí.", key));
             continue;
         }
-        if (value != "0" && value != "1") {
-            problem("předvolba „" + key + "“ má hodnotu „" + value + "“, může mít jen 0 nebo 1; platí " +
-                    std::string(load.Values.*(known->Value) ? "1" : "0") + ".");
+        if (!TakeValue(load.Values, *known, value)) {
+            if (known->Flag)
+                problem(Say("předvolba „{1}“ má hodnotu „{2}“, může mít jen 0 nebo 1; platí {3}.", key, value,
+                            ValueText(load.Values, *known)));
+            else
+                problem(Say("předvolba „{1}“ má hodnotu „{2}“, může mít jen cs, en nebo nic.", key, value));
             continue;
         }
-        load.Values.*(known->Value) = value == "1";
     }
     return load;
 }
@@ -81,7 +109,8 @@ std::string PreferencesText(const Preferences& values) {
         "# Jeden zápis „klíč = hodnota“ na řádek, # začíná poznámku.\n";
     for (const PreferenceKey& k : Keys) {
         text += "\n# " + std::string(k.Comment) + "\n";
-        text += std::string(k.Name) + " = " + (values.*(k.Value) ? "1" : "0") + "\n";
+        const std::string value = ValueText(values, k);
+        text += std::string(k.Name) + (value.empty() ? " =" : " = " + value) + "\n";
     }
     return text;
 }
@@ -94,8 +123,8 @@ PreferencesLoad LoadPreferences(const std::string& path) {
         try {
             SavePreferences(load.Values, path);
         } catch (const FileError& e) {
-            load.Problems.push_back("Soubor předvoleb " + path + " se nepodařilo vytvořit (" + e.what() +
-                                    "); platí výchozí předvolby.");
+            load.Problems.push_back(
+                Say("Soubor předvoleb {1} se nepodařilo vytvořit ({2}); platí výchozí předvolby.", path, e.what()));
         }
         return load;
     }
@@ -105,5 +134,17 @@ PreferencesLoad LoadPreferences(const std::string& path) {
 }
 
 void SavePreferences(const Preferences& values, const std::string& path) { WriteFileAtomically(path, PreferencesText(values)); }
+
+Language ChooseLanguage(const Preferences& preferences, const std::function<const char*(const char*)>& environment) {
+    return preferences.ChosenLanguage ? *preferences.ChosenLanguage : LanguageFromEnvironment(environment);
+}
+
+std::optional<Language> ChosenLanguageIn(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return ParsePreferences(path, bytes.str()).Values.ChosenLanguage;
+}
 
 }  // namespace skyring

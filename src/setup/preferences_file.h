@@ -1,23 +1,37 @@
 // Our own preferences, "predvolby.txt" beside "nastaveni.vlk": how the game presents itself,
 // never what it does, so they are not recorded actions and a replay never reads them. Unlike
 // the settings file they are UTF-8 text a player may edit: one `key = value` a line, `#`
-// starts a comment. Later keys (language, folders) go into the table in preferences_file.cpp.
+// starts a comment. New keys go into the table in preferences_file.cpp.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "world/language.h"
+#include "world/phrase.h"
 
 namespace skyring {
 
 struct Preferences {
     bool Notices = true;      // messages that only inform fade in a corner instead of an OK box
     bool MonthReport = true;  // the month's report after "Konec kola"
+    // "language = cs" or "en"; left empty, the environment decides (see ChooseLanguage).
+    std::optional<Language> ChosenLanguage;
 };
+
+// The language a program speaks: the player's choice when there is one, else what the
+// environment asks for.
+Language ChooseLanguage(const Preferences& preferences, const std::function<const char*(const char*)>& environment);
+// The choice of an existing preferences file, read without writing anything (for skyring-cli,
+// which never creates the player's files); nullopt when there is no file or no choice in it.
+std::optional<Language> ChosenLanguageIn(const std::string& path);
 
 struct PreferencesLoad {
     Preferences Values;
-    // One sentence per unknown key, bad value or unreadable line, naming the file and the line.
-    std::vector<std::string> Problems;
+    // One sentence per unknown key, bad value or unreadable line, naming the file and the line;
+    // phrases, since the language is not known before the file is read.
+    std::vector<Phrase> Problems;
     bool Missing = false;  // the file did not exist: the defaults were written
 };
 

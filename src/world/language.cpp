@@ -83,6 +83,12 @@ bool UseLanguage(Language language, const std::filesystem::path& catalogueFolder
 
 Language CurrentLanguage() { return current; }
 
+bool UseLanguageOfThisProgram(Language language) {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::canonical("/proc/self/exe", error);
+    return UseLanguage(language, FindCatalogueFolder(CatalogueCandidates(executable)));
+}
+
 const char* Tr(const char* czech) {
     if (current == Language::Czech || *czech == '\0') return czech;
     return dgettext(TextCatalogue, czech);

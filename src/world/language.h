@@ -49,9 +49,14 @@ std::vector<std::filesystem::path> CatalogueCandidates(const std::filesystem::pa
 // the texts then stay Czech.
 bool UseLanguage(Language language, const std::filesystem::path& catalogueFolder);
 Language CurrentLanguage();
+// UseLanguage with the catalogues found beside this running program (CatalogueCandidates).
+bool UseLanguageOfThisProgram(Language language);
 
 // A text of the game in the player's language. The argument is the Czech text as written.
 const char* Tr(const char* czech);
+// Marks a text of a table for the catalogue without translating it: the table keeps the Czech,
+// and whoever shows the text passes it through Tr then.
+constexpr const char* TrLater(const char* czech) { return czech; }
 // The same for a text that shows a number: `one` and `many` are the Czech forms (equal when
 // the Czech does not change with the number); the English catalogue has its own plurals.
 const char* TrN(const char* one, const char* many, uint64_t count);

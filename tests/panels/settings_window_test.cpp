@@ -34,9 +34,9 @@ TEST(SettingsWindowFields, OpeningShowsTheSettingsAndClosingStoresTheFields) {
         fields.Second = c.second;
         fields.Resolution = c.resolution;
         fields.Switches[SwitchDebugMenus] = false;
-        std::string problem;
+        Phrase problem;
         const Settings stored = CloseSettingsWindow(current, fields, problem);
-        EXPECT_EQ(problem, "");
+        EXPECT_TRUE(problem.Empty());
         EXPECT_EQ(stored.Numbers[NumberMapTimerInterval], c.expectTimer);
         EXPECT_EQ(stored.Numbers[NumberSecond], c.expectSecond);
         EXPECT_EQ(stored.Numbers[NumberMapViewSize], c.expectSize);
@@ -51,17 +51,17 @@ TEST(SettingsWindowFields, ANumberThatIsNotWholeIsNamedAndOnlyTheSwitchesAreTake
     fields.Switches[SwitchRevealMap] = true;
     for (const char* bad : {"12a", "", "-1", "65536"}) {
         fields.TimerInterval = bad;
-        std::string problem;
+        Phrase problem;
         const Settings stored = CloseSettingsWindow(current, fields, problem);
-        EXPECT_EQ(problem, "„" + std::string(bad) + "“ není celé číslo od 0 do 65535, jaké čeká časovač mapy.");
+        EXPECT_EQ(problem.Czech(), "„" + std::string(bad) + "“ není celé číslo od 0 do 65535, jaké čeká časovač mapy.");
         EXPECT_TRUE(stored.On(SwitchRevealMap));
         EXPECT_EQ(stored.Numbers, current.Numbers);
     }
     fields.TimerInterval = "5";
     fields.Second = "x";
-    std::string problem;
+    Phrase problem;
     CloseSettingsWindow(current, fields, problem);
-    EXPECT_EQ(problem, "„x“ není celé číslo od 0 do 65535 (číslo 2 souboru nastavení).");
+    EXPECT_EQ(problem.Czech(), "„x“ není celé číslo od 0 do 65535 (číslo 2 souboru nastavení).");
 }
 
 }  // namespace
