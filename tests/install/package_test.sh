@@ -49,7 +49,8 @@ dpkg-deb -x "$deb" "$root"
 for file in usr/games/skyring usr/games/skyring-cli "usr/share/games/skyring-dominion/Data/Game data/jednotky.vlk" \
             "usr/share/games/skyring-dominion/Data/Game data/mesta.vlk" \
             usr/share/man/man6/skyring.6.gz usr/share/man/man6/skyring-cli.6.gz \
-            usr/share/doc/skyring-dominion/copyright usr/share/doc/skyring-dominion/changelog.gz; do
+            usr/share/doc/skyring-dominion/copyright usr/share/doc/skyring-dominion/changelog.gz \
+            usr/share/locale/en/LC_MESSAGES/skyring.mo usr/share/locale/en/LC_MESSAGES/skyring-names.mo; do
   [ -e "$root/$file" ] || fail "the package has no /$file"
 done
 # The desktop entry's icon, at the sizes desktops ask for and as a vector picture.

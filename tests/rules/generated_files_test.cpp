@@ -10,10 +10,12 @@
 namespace skyring::rules_test {
 namespace {
 
+// Also while the generator writes the catalogue of English names: it changes no Czech byte.
 TEST(CommittedRuleFiles, AreWhatTheSourcesMakeByteForByte) {
     TempFolder out;
-    const GeneratorRun run = RunGenerator(SourceFolder, out.Path().string());
+    const GeneratorRun run = RunGenerator(SourceFolder, out.Path().string(), (out / "names/names-en.po"));
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    EXPECT_TRUE(std::filesystem::is_regular_file((out / "names/names-en.po")));
     for (const char* name : GeneratedFiles) {
         SCOPED_TRACE(name);
         const std::string made = ReadBytes((out / name));

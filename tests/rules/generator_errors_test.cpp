@@ -94,6 +94,12 @@ const BadValue BadValues[] = {
     {"vojenskeskupiny.tsv", "1", "jednotky", "1-182 300", "jednotky: no unit type has number 300"},
     {"vojenskeskupiny.tsv", "3", "jednotky", "32-1", "jednotky: expected unit type numbers or ranges a-b"},
     {"jmena.tsv", "6", "kod", "7", "kod: entries are numbered in file order: expected 6, found 7"},
+    // gettext keeps one English name per Czech name: "Elektrárna" is a square and a city building.
+    {"mestskebudovy.tsv", "14", "anglicky", "Power station",
+     "anglicky: \"Elektrárna\" is \"Power station\" here but \"Power plant\" on jmena.tsv:14"},
+    {"jednotky.tsv", "5", "anglicky", "Rifle\x01man", "anglicky: the text holds a control character"},
+    {"povrch.tsv", "2", "anglicky", "For\xFFst", "anglicky: the text is not UTF-8"},
+    {"vyzkum.tsv", "pechota\t2", "anglicky", "Firearms ", "anglicky: the text starts or ends with a blank"},
 };
 
 TEST(RuleGenerator, NamesFileLineAndColumnOfABadValueAndWritesNothing) {
@@ -105,12 +111,13 @@ TEST(RuleGenerator, NamesFileLineAndColumnOfABadValueAndWritesNothing) {
         const std::string path = sources + "/" + bad.File;
         const Location at = EditCell(path, bad.RowKey, bad.Column, bad.Value);
 
-        const GeneratorRun run = RunGenerator(sources, (work / "out"));
+        const GeneratorRun run = RunGenerator(sources, (work / "out"), (work / "names-en.po"));
         EXPECT_EQ(run.ExitCode, 1);
         const std::string where = path + ":" + std::to_string(at.Line) + ":" + std::to_string(at.Column) + ": ";
         EXPECT_NE(run.Errors.find(where + bad.Reason), std::string::npos) << "expected: " << where << bad.Reason
                                                                            << "\ngot: " << run.Errors;
         EXPECT_FALSE(std::filesystem::exists((work / "out"))) << "files written from a bad source";
+        EXPECT_FALSE(std::filesystem::exists((work / "names-en.po"))) << "a catalogue written from a bad source";
     }
 }
 
@@ -121,10 +128,13 @@ TEST(RuleGenerator, RefusesABadCityNameNamingItsLine) {
         const char* Reason;
     };
     const Case cases[] = {
-        {"Dubov", "jmeno: \"Dubov\" is already on line"},
-        {"Horní Dolní Přední Zadní Lhota", "jmeno: a city name has at most 24 characters"},
-        {"Lhota\tnavíc", "expected 1 tab-separated values, found 2"},
-        {"Město中", "holds a character that Windows-1250 cannot hold"},
+        {"Dubov\tMoorham", "jmeno: \"Dubov\" is already on line"},
+        {"Horní Dolní Přední Zadní Lhota\tLongthorpe", "jmeno: a city name has at most 24 characters"},
+        {"Lhota\tFreeton\tnavíc", "expected 2 tab-separated values, found 3"},
+        {"Město中\tTown", "holds a character that Windows-1250 cannot hold"},
+        // The English names are as distinct and as short: the windows show them in the same place.
+        {"Nová Lhotka u Brodu\tOakham", "anglicky: \"Oakham\" is already on line"},
+        {"Nová Lhotka u Brodu\tNew Freeby by the Old Ford", "anglicky: a city name has at most 24 characters"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Added);

@@ -1,6 +1,7 @@
 // Helpers of the rule set tests: temporary folders, whole-file reads and running the generator.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "support/temp_folder.h"
@@ -36,7 +37,13 @@ struct GeneratorRun {
     int ExitCode = -1;
     std::string Errors;  // what it wrote to stderr
 };
-// Runs skyring-make-rules on `sources`, writing into `output`.
-GeneratorRun RunGenerator(const std::string& sources, const std::string& output);
+// Runs skyring-make-rules on `sources`, writing into `output` and, when given, the names
+// catalogue to `namesCatalogue`.
+GeneratorRun RunGenerator(const std::string& sources, const std::string& output,
+                          const std::string& namesCatalogue = "");
+
+// The entries of a names catalogue the generator wrote: Czech name -> English name (the header
+// left out). Fails the test on a line it does not expect.
+std::map<std::string, std::string> ReadNameCatalogue(const std::string& path);
 
 }  // namespace skyring::rules_test

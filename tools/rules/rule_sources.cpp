@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "world/city_names.h"
+#include "world/text_file.h"
 
 namespace skyring::rules {
 
@@ -26,22 +27,41 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-SourceTable LoadTable(const std::string& folder, const char* name, const std::vector<std::string>& columns) {
-    return SourceTable::Load(folder + "/" + name, columns);
+// Every table with names a player reads may give their English forms.
+SourceTable LoadTable(const std::string& folder, const char* name, const std::vector<std::string>& columns,
+                      const std::vector<std::string>& optionalColumns = {}) {
+    return SourceTable::Load(folder + "/" + name, columns, optionalColumns);
+}
+const std::vector<std::string> Named = {EnglishColumn};
+
+// Reads the text of row `r` from `column` and keeps it with its English form from
+// `englishColumn`, if the table has one. The catalogue's key is the text the game holds: the
+// text written to Windows-1250 and read back.
+std::string ReadName(RuleSources& s, const SourceTable& t, int r, std::string_view column,
+                     std::string_view englishColumn = EnglishColumn) {
+    const std::string name = t.Text(r, column);
+    NameTranslation translation{Cp1250ToUtf8(Utf8ToCp1250(name)), "", t.File(), t.Line(r), t.Cell(r, column).Column};
+    if (t.Has(englishColumn)) {
+        translation.English = t.FreeText(r, englishColumn);
+        translation.Column = t.Cell(r, englishColumn).Column;
+    }
+    s.Names.push_back(std::move(translation));
+    return name;
 }
 
 void ReadUnits(RuleSources& s, const std::string& folder) {
     s.Units = LoadTable(folder, SourceNames::Units,
                         {"cislo", "jmeno", "cena", "utok", "obrana", "zdravi", "pohyb", "jidlo", "prace",
                          "plutonium", "vardium", "vedci", "bavici", "obor1", "uroven1", "obor2", "uroven2",
-                         "schopnosti", "popis"});
+                         "schopnosti", "popis"},
+                        {EnglishColumn, EnglishDescriptionColumn});
     const SourceTable& t = s.Units;
     t.CheckNumbering("cislo");
     auto& units = s.Rules.UnitTypes;
     units.assign(1, jednotkainfo{});
     for (int r = 0; r < t.Rows(); ++r) {
         jednotkainfo u;
-        u.Name = t.Text(r, "jmeno");
+        u.Name = ReadName(s, t, r, "jmeno");
         u.Price = uint16_t(t.Int(r, "cena", 0, 65535));
         u.Attack = uint16_t(t.Int(r, "utok", 0, 65535));
         u.Defence = uint16_t(t.Int(r, "obrana", 0, 65535));
@@ -53,7 +73,7 @@ void ReadUnits(RuleSources& s, const std::string& folder) {
         u.ReqLevel1 = uint16_t(t.Int(r, "uroven1", 0, 65535));
         u.ReqField2 = uint8_t(t.Field(r, "obor2"));
         u.ReqLevel2 = uint16_t(t.Int(r, "uroven2", 0, 65535));
-        u.Description = t.Text(r, "popis");
+        u.Description = ReadName(s, t, r, "popis", EnglishDescriptionColumn);
 
         const auto& cell = t.Cell(r, "schopnosti");
         const auto words = Words(cell.Text);
@@ -83,10 +103,10 @@ void ReadUnits(RuleSources& s, const std::string& folder) {
 
 // The four tables indexed by square building code: each lists codes 1, 2, 3, ... in order.
 void ReadSquareBuildings(RuleSources& s, const std::string& folder) {
-    s.BuildingNames = LoadTable(folder, SourceNames::BuildingNames, {"kod", "jmeno"});
+    s.BuildingNames = LoadTable(folder, SourceNames::BuildingNames, {"kod", "jmeno"}, Named);
     s.BuildingNames.CheckNumbering("kod");
     s.Rules.BuildingNames.assign(1, std::string());
-    for (int r = 0; r < s.BuildingNames.Rows(); ++r) s.Rules.BuildingNames.push_back(s.BuildingNames.Text(r, "jmeno"));
+    for (int r = 0; r < s.BuildingNames.Rows(); ++r) s.Rules.BuildingNames.push_back(ReadName(s, s.BuildingNames, r, "jmeno"));
 
     s.BuildingPrices = LoadTable(folder, SourceNames::BuildingPrices, {"kod", "cena"});
     s.BuildingPrices.CheckNumbering("kod");
@@ -134,13 +154,14 @@ void ReadSitesSpecialsProduction(RuleSources& s, const std::string& folder) {
 void ReadTerrains(RuleSources& s, const std::string& folder) {
     s.Terrains = LoadTable(folder, SourceNames::Terrains,
                            {"cislo", "jmeno", "vaha", "jidlo", "prace", "plutonium", "vardium", "souse", "more",
-                            "trida3", "trida4"});
+                            "trida3", "trida4"},
+                           Named);
     const SourceTable& t = s.Terrains;
     t.CheckNumbering("cislo");
     s.Rules.TerrainTypes.assign(1, povrchudaje{});
     for (int r = 0; r < t.Rows(); ++r) {
         povrchudaje p;
-        p.Name = t.Text(r, "jmeno");
+        p.Name = ReadName(s, t, r, "jmeno");
         p.GenerationWeight = uint8_t(t.Int(r, "vaha", 0, 255));
         const char* yields[5] = {"", "jidlo", "prace", "plutonium", "vardium"};
         for (int y = 1; y <= 4; ++y) p.Yield[y] = int32_t(t.Int(r, yields[y], 0, 1000));
@@ -153,13 +174,14 @@ void ReadTerrains(RuleSources& s, const std::string& folder) {
 void ReadCityBuildings(RuleSources& s, const std::string& folder) {
     s.CityBuildings = LoadTable(folder, SourceNames::CityBuildings,
                                 {"cislo", "jmeno", "efekt", "produkce", "udrzba", "prace", "znecisteni", "obor1",
-                                 "uroven1", "obor2", "uroven2"});
+                                 "uroven1", "obor2", "uroven2"},
+                                Named);
     const SourceTable& t = s.CityBuildings;
     t.CheckNumbering("cislo");
     s.Rules.CityBuildingTypes.assign(1, budovymesta{});
     for (int r = 0; r < t.Rows(); ++r) {
         budovymesta b;
-        b.Name = t.Text(r, "jmeno");
+        b.Name = ReadName(s, t, r, "jmeno");
         b.Effect = uint8_t(t.Int(r, "efekt", 1, 16));
         b.Production = uint16_t(t.Int(r, "produkce", 0, 65535));
         b.Upkeep = uint16_t(t.Int(r, "udrzba", 0, 65535));
@@ -189,13 +211,13 @@ void ReadMilitaryGroups(RuleSources& s, const std::string& folder) {
     std::vector<std::string> columns = {"cislo", "jmeno"};
     for (int f = 1; f <= 8; ++f) columns.push_back(FieldKeys[f]);
     columns.push_back("jednotky");
-    s.MilitaryGroups = LoadTable(folder, SourceNames::MilitaryGroups, columns);
+    s.MilitaryGroups = LoadTable(folder, SourceNames::MilitaryGroups, columns, Named);
     const SourceTable& t = s.MilitaryGroups;
     t.CheckNumbering("cislo");
     s.Rules.MilitaryGroups.assign(1, skupina{});
     for (int r = 0; r < t.Rows(); ++r) {
         skupina g;
-        g.Name = t.Text(r, "jmeno");
+        g.Name = ReadName(s, t, r, "jmeno");
         for (int f = 1; f <= 8; ++f) g.StartLevels[f] = uint16_t(t.Int(r, FieldKeys[f], 0, 65535));
         g.AllowedUnits.assign(1, 0);
         const auto& cell = t.Cell(r, "jednotky");
@@ -213,7 +235,7 @@ void ReadMilitaryGroups(RuleSources& s, const std::string& folder) {
 }
 
 void ReadResearch(RuleSources& s, const std::string& folder) {
-    s.Research = LoadTable(folder, SourceNames::Research, {"obor", "uroven", "nazev", "cena"});
+    s.Research = LoadTable(folder, SourceNames::Research, {"obor", "uroven", "nazev", "cena"}, Named);
     const SourceTable& t = s.Research;
     int field = 1;
     for (int f = 1; f <= 8; ++f) {
@@ -231,26 +253,33 @@ void ReadResearch(RuleSources& s, const std::string& folder) {
         if (t.Int(r, "uroven", 1, 65534) != expected)
             t.Fail(r, "uroven", "levels of a field count 1, 2, 3, ...: expected " + std::to_string(expected) +
                                     ", found " + t.Cell(r, "uroven").Text);
-        levels.push_back(technologie{t.Text(r, "nazev"), int32_t(t.Int(r, "cena", 1, 2147483647))});
+        levels.push_back(technologie{ReadName(s, t, r, "nazev"), int32_t(t.Int(r, "cena", 1, 2147483647))});
         s.LevelRows[f].push_back(r);
     }
 }
 
 // One name a line; the engine's own limits (world/city_names.h) are checked here already, so
 // that the list the game reads is never refused.
+// The English names obey the same limits: the windows leave room for 24 characters, and two
+// cities of one name would be told apart in Czech but not in English.
 void ReadCityNames(RuleSources& s, const std::string& folder) {
-    s.CityNameSource = LoadTable(folder, SourceNames::CityNames, {"jmeno"});
+    s.CityNameSource = LoadTable(folder, SourceNames::CityNames, {"jmeno"}, Named);
     const SourceTable& t = s.CityNameSource;
-    std::map<std::string, int> seen;
-    for (int r = 0; r < t.Rows(); ++r) {
-        const std::string name = t.Text(r, "jmeno");
+    std::map<std::string, int> seen, seenEnglish;
+    auto check = [&](int r, const char* column, const std::string& name, std::map<std::string, int>& names) {
         size_t characters = 0;
         for (unsigned char c : name) characters += (c & 0xC0) != 0x80;
         if (characters > CityNameMaxCharacters)
-            t.Fail(r, "jmeno", "a city name has at most " + std::to_string(CityNameMaxCharacters) + " characters");
-        if (name.front() == ' ' || name.back() == ' ') t.Fail(r, "jmeno", "a city name starts or ends with a blank");
-        if (const auto [at, added] = seen.emplace(name, t.Line(r)); !added)
-            t.Fail(r, "jmeno", "\"" + name + "\" is already on line " + std::to_string(at->second));
+            t.Fail(r, column, "a city name has at most " + std::to_string(CityNameMaxCharacters) + " characters");
+        if (name.front() == ' ' || name.back() == ' ') t.Fail(r, column, "a city name starts or ends with a blank");
+        if (const auto [at, added] = names.emplace(name, t.Line(r)); !added)
+            t.Fail(r, column, "\"" + name + "\" is already on line " + std::to_string(at->second));
+    };
+    for (int r = 0; r < t.Rows(); ++r) {
+        const std::string name = ReadName(s, t, r, "jmeno");
+        check(r, "jmeno", name, seen);
+        if (const std::string& english = s.Names.back().English; !english.empty())
+            check(r, EnglishColumn, english, seenEnglish);
         s.CityNames.push_back(name);
     }
     if (s.CityNames.empty()) throw SourceError(t.File() + ": the list has no city names");

@@ -30,6 +30,22 @@ struct SourceNames {
     static constexpr const char* CityNames = "city_names.tsv";
 };
 
+// The column of a table that holds a name's English form. Optional: a rule set without it
+// (one made for the Czech game only) shows its Czech names in every language.
+inline constexpr const char* EnglishColumn = "anglicky";
+// The same for the unit types' descriptions, which the production menu shows.
+inline constexpr const char* EnglishDescriptionColumn = "popis_anglicky";
+
+// A name a player reads (unit type, building, terrain, research level, race, city) or a unit
+// type's description, with its English form.
+struct NameTranslation {
+    std::string Czech;    // UTF-8 as the game holds it after reading the Windows-1250 rule file
+    std::string English;  // "" when the source gives none
+    std::string File;     // the source, line and column of the English form, for messages and
+    int Line = 0;         // the catalogue's references
+    int Column = 0;
+};
+
 struct RuleSources {
     RuleSet Rules;  // every table with its empty entry 0, as the game loads it
 
@@ -42,6 +58,9 @@ struct RuleSources {
     // The city names in file order, and their source.
     std::vector<std::string> CityNames;
     SourceTable CityNameSource;
+
+    // Every name and description a player reads, in the order of the tables and their rows.
+    std::vector<NameTranslation> Names;
 };
 
 // Reads every source of `folder`; throws SourceError naming file, line and column.

@@ -36,6 +36,19 @@ std::vector<SourceCell> SplitLine(std::string_view line, int lineNumber) {
     return cells;
 }
 
+// Well-formed UTF-8: lead bytes followed by their continuation bytes, no overlong forms.
+bool IsUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = text[i];
+        const size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 && c >= 0xC2 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E && c <= 0xF4 ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
 bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
@@ -44,16 +57,18 @@ const char* const NoteColumn = "poznamka";
 
 }  // namespace
 
-SourceTable SourceTable::Load(const std::string& path, const std::vector<std::string>& columns) {
+SourceTable SourceTable::Load(const std::string& path, const std::vector<std::string>& columns,
+                              const std::vector<std::string>& optionalColumns) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SourceError(path + ": cannot open the file");
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(path, text.str(), columns);
+    return Parse(path, text.str(), columns, optionalColumns);
 }
 
 SourceTable SourceTable::Parse(const std::string& fileName, std::string_view text,
-                               const std::vector<std::string>& columns) {
+                               const std::vector<std::string>& columns,
+                               const std::vector<std::string>& optionalColumns) {
     SourceTable table;
     table.file_ = fileName;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a BOM some editors add
@@ -82,6 +97,7 @@ SourceTable SourceTable::Parse(const std::string& fileName, std::string_view tex
                 }
                 bool known = false;
                 for (const auto& c : columns) known = known || c == name;
+                for (const auto& c : optionalColumns) known = known || c == name;
                 if (!known)
                     table.FailAt(cells[i], name, "unknown column \"" + name + "\" in the header");
                 if (!table.columnIndex_.emplace(name, i).second)
@@ -103,6 +119,11 @@ SourceTable SourceTable::Parse(const std::string& fileName, std::string_view tex
     }
     if (!haveHeader) throw SourceError(fileName + ": the file has no header row");
     return table;
+}
+
+bool SourceTable::Has(std::string_view column) const {
+    const auto it = columnIndex_.find(column);
+    return it != columnIndex_.end() && it->second >= 0;
 }
 
 const SourceCell& SourceTable::Cell(int row, std::string_view column) const {
@@ -144,6 +165,16 @@ std::string SourceTable::Text(int row, std::string_view column, bool allowEmpty)
     if (Cp1250ToUtf8(Utf8ToCp1250(cell.Text)) != cell.Text)
         FailAt(cell, column, "\"" + cell.Text + "\" holds a character that Windows-1250 cannot hold");
     return cell.Text;
+}
+
+std::string SourceTable::FreeText(int row, std::string_view column) const {
+    const SourceCell& cell = Cell(row, column);
+    const std::string& s = cell.Text;
+    for (unsigned char c : s)
+        if (c < 0x20 || c == 0x7F) FailAt(cell, column, "the text holds a control character");
+    if (!IsUtf8(s)) FailAt(cell, column, "the text is not UTF-8");
+    if (!s.empty() && (s.front() == ' ' || s.back() == ' ')) FailAt(cell, column, "the text starts or ends with a blank");
+    return s;
 }
 
 int SourceTable::Field(int row, std::string_view column) const {

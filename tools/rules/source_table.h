@@ -26,22 +26,30 @@ struct SourceCell {
 
 class SourceTable {
 public:
-    // Reads the table; the header must hold every column of `columns` exactly once and no other
-    // column except "poznamka" (a free note for the editor, ignored).
-    static SourceTable Load(const std::string& path, const std::vector<std::string>& columns);
+    // Reads the table; the header must hold every column of `columns` exactly once, may hold
+    // those of `optionalColumns` once, and no other column except "poznamka" (a free note for
+    // the editor, ignored).
+    static SourceTable Load(const std::string& path, const std::vector<std::string>& columns,
+                            const std::vector<std::string>& optionalColumns = {});
     // The same over text already in memory (for tests and error messages).
     static SourceTable Parse(const std::string& fileName, std::string_view text,
-                             const std::vector<std::string>& columns);
+                             const std::vector<std::string>& columns,
+                             const std::vector<std::string>& optionalColumns = {});
 
     const std::string& File() const { return file_; }
     int Rows() const { return int(rows_.size()); }
     int Line(int row) const { return rows_[row].front().Line; }
+    // Whether the header holds `column` (always true for the required ones).
+    bool Has(std::string_view column) const;
 
     const SourceCell& Cell(int row, std::string_view column) const;
     // A whole number in [min, max].
     int64_t Int(int row, std::string_view column, int64_t min, int64_t max) const;
     // Text that Windows-1250 can hold; empty only when allowed.
     std::string Text(int row, std::string_view column, bool allowEmpty = false) const;
+    // Text for a player to read in any script: UTF-8 without control characters, no blank at
+    // either end; empty allowed.
+    std::string FreeText(int row, std::string_view column) const;
     // A research field: 1..8, its key (pechota, tanky, ...), or 0 / "-" for none.
     int Field(int row, std::string_view column) const;
     // The entry-number column: must count 1, 2, 3, ... in file order.
