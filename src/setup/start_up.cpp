@@ -39,12 +39,12 @@ StartUpResult StartUp(GameWorld& world, const StartUpOptions& options) {
     world.Rules = RuleSet{};
     const RuleLoadResult rules = LoadRuleTables(world.Rules, root);
     world.RulesComplete = rules.Complete;
-    world.RulesFailure = rules.Complete ? "" : (rules.FailedFile.empty() ? rules.Error.Czech() : rules.FailedFile);
+    world.RulesFailure = rules.Complete ? "" : (rules.FailedFile.empty() ? rules.ErrorPhrase.Czech() : rules.FailedFile);
     if (!rules.Complete) {
-        result.RulesProblem = rules.Error;
-        result.RulesError = rules.Error.Shown();
+        result.RulesProblem = rules.ErrorPhrase;
+        result.RulesError = rules.Error;
     }
-    if (!rules.Warning.Empty()) world.UI().Warning(rules.Warning);
+    if (!rules.WarningPhrase.Empty()) world.UI().Warning(rules.WarningPhrase);
 
     // The city names are our own data beside the rule set; without them every city is
     // "Město" + its number, which the warning says once.

@@ -240,7 +240,8 @@ RuleLoadResult LoadRuleTables(RuleSet& rules, const std::string& root) {
             step.read(file, rules);
         } catch (const FileError& e) {
             result.FailedFile = path;
-            result.Error = e.Said();
+            result.Error = e.what();
+            result.ErrorPhrase = e.Said();
             return result;
         }
         if (step.file == SpecialBuildingFile) {
@@ -249,7 +250,8 @@ RuleLoadResult LoadRuleTables(RuleSet& rules, const std::string& root) {
             try {
                 RewriteSpecialBuildings(rules, path);
             } catch (const FileError& e) {
-                result.Warning = e.Said();
+                result.Warning = e.what();
+                result.WarningPhrase = e.Said();
             }
         }
     }

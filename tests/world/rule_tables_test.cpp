@@ -36,8 +36,8 @@ protected:
 TEST_F(RuleFiles, EveryFileIsReadInItsLayout) {
     Write(SmallRuleSet());
     const RuleLoadResult result = Load();
-    ASSERT_TRUE(result.Complete) << result.Error.Czech();
-    EXPECT_TRUE(result.Warning.Empty()) << result.Warning.Czech();
+    ASSERT_TRUE(result.Complete) << result.Error;
+    EXPECT_TRUE(result.Warning.empty()) << result.Warning;
 
     ASSERT_EQ(rules.UnitTypes.size(), 3u);
     const jednotkainfo& u = rules.UnitTypes[1];
@@ -145,8 +145,8 @@ TEST_F(RuleFiles, AFolderThatCannotBeWrittenOnlyWarnsAboutTheRewrite) {
         [&] {
             const RuleLoadResult result = Load();
             if (!result.Complete) return 1;
-            if (result.Warning.Shown().find(PathOf("specialbud.vlk") + ": cannot be written: File too large") != 0) return 2;
-            if (result.Warning.Czech().find(PathOf("specialbud.vlk") + ": soubor nelze zapsat (soubor je příliš velký)") != 0)
+            if (result.Warning.find(PathOf("specialbud.vlk") + ": cannot be written: File too large") != 0) return 2;
+            if (result.WarningPhrase.Czech().find(PathOf("specialbud.vlk") + ": soubor nelze zapsat (soubor je příliš velký)") != 0)
                 return 2;
             if (rules.SpecialBuildings.size() != 3u) return 3;
             if (rules.TechLevels[8].size() != 3u) return 4;  // the files after it are read
@@ -166,8 +166,8 @@ TEST_F(RuleFiles, AFileThatIsAlreadyCleanIsNotWrittenAgain) {
     struct stat old {};
     ASSERT_EQ(::stat(PathOf("specialbud.vlk").c_str(), &old), 0);
     const RuleLoadResult result = Load();
-    EXPECT_TRUE(result.Complete) << result.Error.Czech();
-    EXPECT_TRUE(result.Warning.Empty()) << result.Warning.Czech();
+    EXPECT_TRUE(result.Complete) << result.Error;
+    EXPECT_EQ(result.Warning, "");
     EXPECT_EQ(folder.Read("Data/Game data/specialbud.vlk"), "12\r\n3\r\n9\r\n9\r\n");
     // Not replaced by a rewritten copy (which would be another file).
     struct stat now {};
@@ -265,8 +265,8 @@ TEST_F(RuleFiles, LoadingStopsAtTheFirstBadFileNamingFileLineAndReason) {
         const std::string path = caseFolder / (std::string("Data/Game data/") + c.file);
         EXPECT_FALSE(result.Complete);
         EXPECT_EQ(result.FailedFile, path);
-        EXPECT_EQ(result.Error.Shown(), path + c.error);
-        EXPECT_EQ(result.Error.Czech(), path + c.czech);
+        EXPECT_EQ(result.Error, path + c.error);
+        EXPECT_EQ(result.ErrorPhrase.Czech(), path + c.czech);
         EXPECT_EQ(caseRules.UnitTypes.size(), c.unitTypes);
         EXPECT_EQ(caseRules.TerrainTypes.size(), c.terrainTypes);
     }
@@ -286,7 +286,7 @@ TEST_F(RuleFiles, ATableHoldsAtMost65535Entries) {
     Write(files);
     const RuleLoadResult result = LoadRuleTables(more, folder.Path().string());
     EXPECT_FALSE(result.Complete);
-    EXPECT_EQ(result.Error.Czech(), PathOf("prodznec.vlk") + ", řádek 65536: PollutionOutputs smí mít nejvýše 65535 položek");
+    EXPECT_EQ(result.Error, PathOf("prodznec.vlk") + ", řádek 65536: PollutionOutputs smí mít nejvýše 65535 položek");
 }
 
 TEST(RuleFileNames, TheTwelveFilesInReadingOrder) {
