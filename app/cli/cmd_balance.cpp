@@ -12,6 +12,7 @@
 #include "app/cli/commands.h"
 #include "balance/balance_game.h"
 #include "world/rule_tables.h"
+#include "world/language.h"
 
 namespace skyring::cli {
 
@@ -19,36 +20,39 @@ namespace {
 
 constexpr int Never = std::numeric_limits<int>::max();
 
-const char* const Help = R"(skyring-cli balance [--root DIR] [--seeds A-B] [--months N] [--size X Y] [--computers N]
-                    [--player idle|settler]
-
-Plays the default new game (the new-map window's values as it opens, random events on; --size
-and --computers change the map size fields and the computer count) for each seed from A to B (default 1-20) until the month counter reaches N (default 60).
-The computer players play as the rules have them; player 1 follows a script:
-  idle     found a city on the start square, or walk a builder to the nearest square that
-           allows one and found it there; then do nothing
-  settler  the same, keep that city producing its best defender, and found a second city,
-           three squares or more from any other, with the second builder
-
-One line per seed, then a summary. Months are the game's month counter (a game starts in
-month 1); "-" is never.
-  founded          the month player 1's first city was founded
-  start            whether that was on the square the builders started on
-  defender         the month player 1's first unit with a defence was completed
-  contact          the first month a computer unit or city stood within two squares (in both
-                   directions) of a unit or city of player 1, looked at after every month; the
-                   month of the first attack when that came earlier
-  attack           the first month a computer player attacked player 1: one of its units fought
-                   a unit of player 1 (the combat window opened with a computer unit attacking),
-                   or took a city of player 1
-  units-lost       units of player 1 killed in fights and nuclear blasts
-  cities-lost      cities of player 1 taken or destroyed
-  first-city-lost  the month the first city founded was taken or destroyed
-  computer-cities  live cities of the computer players at the end
-  research         the highest research level of any player in any field at the end
-  money            player 1's money at the end, rounded
-In the summary a median counts "never" as later than any month.
-)";
+// What --help prints: the command line, the script and every column. The column names are
+// those of the seed lines, the same in every language.
+const char* HelpText() {
+    return Tr(
+        "skyring-cli balance [--root SLOŽKA] [--seeds A-B] [--months N] [--size X Y] [--computers N]\n"
+        "                    [--player idle|settler]\n"
+        "Pro každé semínko od A do B (výchozí 1-20) hraje výchozí novou hru (hodnoty okna nové mapy, jak\n"
+        "se otevře, náhodné události zapnuté; --size a --computers mění pole velikosti mapy a počet PC\n"
+        "hráčů), dokud počítadlo měsíců nedosáhne N (výchozí 60).\n"
+        "PC hráči hrají podle pravidel; hráč 1 se drží skriptu:\n"
+        "  idle     založí město na počátečním poli, nebo dojde stavitelem na nejbližší pole, které to\n"
+        "           dovolí, a založí ho tam; pak nedělá nic\n"
+        "  settler  totéž, ve městě vyrábí nejlepšího obránce a druhým stavitelem založí druhé město,\n"
+        "           tři a více polí od ostatních\n"
+        "Jeden řádek za každé semínko, pak souhrn. Měsíce jsou počítadlo měsíců hry (hra začíná\n"
+        "v měsíci 1); \"-\" znamená nikdy.\n"
+        "  founded          měsíc, kdy hráč 1 založil první město\n"
+        "  start            zda to bylo na poli, kde stavitelé začali\n"
+        "  defender         měsíc, kdy byla hotova první jednotka hráče 1 s obranou\n"
+        "  contact          první měsíc, kdy jednotka nebo město PC hráče stály do dvou polí (v obou\n"
+        "                   směrech) od jednotky nebo města hráče 1, zjišťováno po každém měsíci;\n"
+        "                   měsíc prvního útoku, přišel-li dřív\n"
+        "  attack           první měsíc, kdy PC hráč napadl hráče 1: jeho jednotka bojovala s jednotkou\n"
+        "                   hráče 1 (otevřelo se okno boje s útočící jednotkou PC hráče), nebo dobyl\n"
+        "                   město hráče 1\n"
+        "  units-lost       jednotky hráče 1 zničené v bojích a jadernými výbuchy\n"
+        "  cities-lost      města hráče 1 dobytá nebo zničená\n"
+        "  first-city-lost  měsíc, kdy bylo první založené město dobyto nebo zničeno\n"
+        "  computer-cities  živá města PC hráčů na konci\n"
+        "  research         nejvyšší úroveň výzkumu kteréhokoli hráče v kterémkoli oboru na konci\n"
+        "  money            peníze hráče 1 na konci, zaokrouhlené\n"
+        "V souhrnu medián počítá \"nikdy\" jako později než kterýkoli měsíc.\n");
+}
 
 struct SeedRange {
     uint64_t First = 1;
@@ -59,7 +63,7 @@ SeedRange ParseSeeds(const Args& args) {
     SeedRange range;
     auto text = args.Text("seeds");
     if (!text) return range;
-    const std::string bad = "--seeds expects a seed or a range of seeds such as 1-20, not \"" + *text + "\"";
+    const std::string bad = Format(Tr("--seeds čeká semínko nebo rozsah semínek jako 1-20, ne \"{1}\""), *text);
     const size_t dash = text->find('-');
     try {
         size_t used = 0;
@@ -77,8 +81,8 @@ SeedRange ParseSeeds(const Args& args) {
     } catch (const std::exception&) {
         throw UsageError(bad);
     }
-    if (range.Last < range.First) throw UsageError(bad + ": the last seed is below the first");
-    if (range.Last - range.First >= 100000) throw UsageError("--seeds: at most 100000 seeds at once");
+    if (range.Last < range.First) throw UsageError(Format(Tr("{1}: poslední semínko je menší než první"), bad));
+    if (range.Last - range.First >= 100000) throw UsageError(Tr("--seeds: nejvýše 100000 semínek najednou"));
     return range;
 }
 
@@ -86,7 +90,7 @@ BalanceScript ParseScript(const Args& args) {
     const std::string name = args.Text("player").value_or("idle");
     if (name == "idle") return BalanceScript::Idle;
     if (name == "settler") return BalanceScript::Settler;
-    throw UsageError("--player is idle or settler, not \"" + name + "\"");
+    throw UsageError(Format(Tr("--player je idle nebo settler, ne \"{1}\""), name));
 }
 
 std::string MonthText(int month) { return month == 0 ? "-" : std::to_string(month); }
@@ -108,12 +112,13 @@ std::string Median(std::vector<int> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     const int low = values[(n - 1) / 2], high = values[n / 2];
-    if (high == Never) return "never";
+    if (high == Never) return Tr("nikdy");
     if ((low + high) % 2 == 0) return std::to_string((low + high) / 2);
     return std::to_string((low + high) / 2) + ".5";
 }
 
-// "median 24, earliest 9, latest 51, never 3" for a month figure (0 = never).
+// "attack: median 24, earliest 9, latest 51, never 3 of 20" for a month figure (0 = never);
+// `name` is the heading in the player's language.
 void PrintMonthFigure(const char* name, const std::vector<BalanceResult>& results, int BalanceResult::*field) {
     std::vector<int> months;
     int never = 0;
@@ -125,18 +130,20 @@ void PrintMonthFigure(const char* name, const std::vector<BalanceResult>& result
     std::vector<int> seen;
     for (int m : months)
         if (m != Never) seen.push_back(m);
-    std::printf("%s: median %s", name, Median(months).c_str());
+    std::string line = Format(Tr("{1}: medián {2}"), name, Median(months));
     if (!seen.empty())
-        std::printf(", earliest %d, latest %d", *std::min_element(seen.begin(), seen.end()),
-                    *std::max_element(seen.begin(), seen.end()));
-    std::printf(", never %d of %zu\n", never, results.size());
+        line += Format(Tr(", nejdříve {1}, nejpozději {2}"), *std::min_element(seen.begin(), seen.end()),
+                       *std::max_element(seen.begin(), seen.end()));
+    line += Format(Tr(", nikdy {1} z {2}"), never, results.size());
+    std::printf("%s\n", line.c_str());
 }
 
 void PrintCountFigure(const char* name, const std::vector<BalanceResult>& results, int BalanceResult::*field) {
     std::vector<int> values;
     for (const BalanceResult& r : results) values.push_back(r.*field);
-    std::printf("%s: median %s, fewest %d, most %d\n", name, Median(values).c_str(),
-                *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()));
+    std::printf("%s\n", Format(Tr("{1}: medián {2}, nejméně {3}, nejvíce {4}"), name, Median(values),
+                               *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()))
+                            .c_str());
 }
 
 template <typename Test>
@@ -150,38 +157,43 @@ void PrintSummary(const std::vector<BalanceResult>& results, const BalanceOption
     std::printf("summary player %s seeds %llu-%llu months %d size %lld %lld computers %lld\n", player.c_str(),
                 (unsigned long long)seeds.First, (unsigned long long)seeds.Last, o.Months, (long long)o.MapSizeXField,
                 (long long)o.MapSizeYField, (long long)o.Computers);
-    std::printf("founded on the start square: %d of %zu\n",
-                CountSeeds(results, [](const BalanceResult& r) { return r.FoundedOnStart; }), n);
-    PrintMonthFigure("founded", results, &BalanceResult::FoundedMonth);
-    PrintMonthFigure("first defender", results, &BalanceResult::FirstDefenderMonth);
-    PrintMonthFigure("contact", results, &BalanceResult::ContactMonth);
-    PrintMonthFigure("attack", results, &BalanceResult::AttackMonth);
-    std::printf("first city kept to the end: %d of %zu\n",
-                CountSeeds(results, [](const BalanceResult& r) { return r.FoundedMonth != 0 && r.FirstCityLostMonth == 0; }),
-                n);
-    PrintCountFigure("units lost", results, &BalanceResult::UnitsLost);
-    PrintCountFigure("cities lost", results, &BalanceResult::CitiesLost);
-    PrintCountFigure("computer cities", results, &BalanceResult::ComputerCities);
-    PrintCountFigure("research level", results, &BalanceResult::HighestResearchLevel);
-    std::printf("research level 2 or more: %d of %zu\n",
-                CountSeeds(results, [](const BalanceResult& r) { return r.HighestResearchLevel >= 2; }), n);
+    std::printf("%s\n", Format(Tr("založeno na počátečním poli: {1} z {2}"),
+                               CountSeeds(results, [](const BalanceResult& r) { return r.FoundedOnStart; }), n)
+                            .c_str());
+    PrintMonthFigure(Tr("založení"), results, &BalanceResult::FoundedMonth);
+    PrintMonthFigure(Tr("první obránce"), results, &BalanceResult::FirstDefenderMonth);
+    PrintMonthFigure(Tr("setkání"), results, &BalanceResult::ContactMonth);
+    PrintMonthFigure(Tr("útok"), results, &BalanceResult::AttackMonth);
+    std::printf("%s\n",
+                Format(Tr("první město udrženo do konce: {1} z {2}"),
+                       CountSeeds(results, [](const BalanceResult& r) { return r.FoundedMonth != 0 && r.FirstCityLostMonth == 0; }),
+                       n)
+                    .c_str());
+    PrintCountFigure(Tr("ztracené jednotky"), results, &BalanceResult::UnitsLost);
+    PrintCountFigure(Tr("ztracená města"), results, &BalanceResult::CitiesLost);
+    PrintCountFigure(Tr("města PC hráčů"), results, &BalanceResult::ComputerCities);
+    PrintCountFigure(Tr("úroveň výzkumu"), results, &BalanceResult::HighestResearchLevel);
+    std::printf("%s\n", Format(Tr("úroveň výzkumu 2 nebo více: {1} z {2}"),
+                               CountSeeds(results, [](const BalanceResult& r) { return r.HighestResearchLevel >= 2; }), n)
+                            .c_str());
     std::vector<long long> money;
     for (const BalanceResult& r : results) money.push_back(Rounded(r.Money));
     std::sort(money.begin(), money.end());
-    std::printf("money: median %lld, lowest %lld, highest %lld\n", money[(n - 1) / 2], money.front(), money.back());
+    std::printf("%s\n", Format(Tr("peníze: medián {1}, nejméně {2}, nejvíce {3}"), money[(n - 1) / 2], money.front(), money.back())
+                            .c_str());
 }
 
 }  // namespace
 
 int RunBalance(const Args& args) {
     if (args.Has("help")) {
-        std::fputs(Help, stdout);
+        std::fputs(HelpText(), stdout);
         return 0;
     }
     const SeedRange seeds = ParseSeeds(args);
     BalanceOptions options;
     options.Months = int(args.Number("months").value_or(60));
-    if (options.Months < 2 || options.Months > 100000) throw UsageError("--months must be 2 to 100000");
+    if (options.Months < 2 || options.Months > 100000) throw UsageError(Tr("--months musí být 2 až 100000"));
     if (args.Has("size")) {
         options.MapSizeXField = *args.Number("size", 0);
         options.MapSizeYField = *args.Number("size", 1);
@@ -193,7 +205,7 @@ int RunBalance(const Args& args) {
     // The rule set is read once, as the game reads it at start, and every game gets a copy.
     RuleSet rules;
     const RuleLoadResult loaded = LoadRuleTables(rules, args.Folders.Data.string());
-    if (!loaded.Complete) throw std::runtime_error("the rule set could not be read: " + loaded.Error);
+    if (!loaded.Complete) throw std::runtime_error(Format(Tr("pravidla hry nelze načíst: {1}"), loaded.Error));
     if (!loaded.Warning.empty()) std::fprintf(stderr, "%s\n", loaded.Warning.c_str());
 
     std::vector<BalanceResult> results;

@@ -13,6 +13,7 @@
 #include "app/cli/commands.h"
 #include "play/headless_ui.h"
 #include "setup/new_game.h"
+#include "world/language.h"
 
 namespace skyring::cli {
 
@@ -45,7 +46,7 @@ int LiveCities(const GameWorld& world) {
 
 int RunBench(const Args& args) {
     const long long turns = args.Number("turns").value_or(100);
-    if (turns < 1) throw UsageError("--turns must be 1 or more");
+    if (turns < 1) throw UsageError(Tr("--turns musí být 1 nebo více"));
     GameWorld world;
     BenchUserInterface ui;
     world.Ui = &ui;

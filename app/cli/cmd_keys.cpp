@@ -12,6 +12,7 @@
 #include "persist/saved_game.h"
 #include "play/headless_ui.h"
 #include "play/key_script.h"
+#include "world/language.h"
 
 namespace skyring::cli {
 
@@ -34,7 +35,11 @@ int RunKeys(const Args& args) {
     world.CurrentPlayer = 1;
     const int cityWindows = TypeMapKeys(world, keys);
     if (cityWindows > 0)
-        std::fprintf(stderr, "Enter opened the city window %d time(s); it has no headless form\n", cityWindows);
+        std::fprintf(stderr, "%s\n",
+                     Format(TrN("Enter otevřel okno města {1}krát; bez okna se nezobrazuje",
+                                "Enter otevřel okno města {1}krát; bez okna se nezobrazuje", uint64_t(cityWindows)),
+                            cityWindows)
+                         .c_str());
     SaveGame(world, out, LogFile(args, world));
     return 0;
 }

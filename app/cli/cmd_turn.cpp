@@ -6,6 +6,7 @@
 #include "app/cli/commands.h"
 #include "persist/saved_game.h"
 #include "play/nuclear.h"
+#include "world/language.h"
 
 namespace skyring::cli {
 
@@ -13,7 +14,7 @@ int RunTurn(const Args& args) {
     const std::string in = args.Required("in");
     const std::string out = args.Required("out");
     const long long turns = args.Number("turns").value_or(1);
-    if (turns < 0) throw UsageError("--turns must be 0 or more");
+    if (turns < 0) throw UsageError(Tr("--turns musí být 0 nebo více"));
     GameWorld world;
     StderrUserInterface ui;
     world.Ui = &ui;

@@ -9,16 +9,21 @@
 #include "app/version.h"
 #include "setup/preferences_file.h"
 #include "world/language.h"
+#include "world/phrase.h"
 #include "world/text_file.h"
 
 using namespace skyring::cli;
+using skyring::Format;
+using skyring::Phrase;
+using skyring::Say;
+using skyring::Tr;
 
 namespace {
 
 struct Command {
     const char* name;
     int (*run)(const Args&);
-    const char* usage;
+    Phrase usage;  // shown in the player's language
     // Every option the command takes, each name once, separated by spaces. A command that
     // lists "help" prints its own help; for the others --help prints the usage line.
     const char* options;
@@ -28,34 +33,35 @@ struct Command {
 };
 
 const Command commands[] = {
-    {"rules", RunRules, "rules [--root DIR]", ""},
-    {"new", RunNew, "new --out FILE [--seed N] [--size X Y] [--computers N] [--seas N --sea-extent N ...]",
+    {"rules", RunRules, Say("rules [--root SLOŽKA]"), ""},
+    {"new", RunNew, Say("new --out SOUBOR [--seed N] [--size X Y] [--computers N] [--seas N --sea-extent N ...]"),
      "out size computers seas sea-extent deserts desert-extent forests forest-extent plains plain-extent rivers ranges"},
-    {"turn", RunTurn, "turn --in FILE --out FILE [--turns N] [--seed N] [--settings FILE]", "in out turns"},
-    {"keys", RunKeys, "keys --in FILE --out FILE --keys TEXT [--seed N] [--root DIR]  (\\n Enter, \\s space, \\xHH any character)",
+    {"turn", RunTurn, Say("turn --in SOUBOR --out SOUBOR [--turns N] [--seed N] [--settings SOUBOR]"), "in out turns"},
+    {"keys", RunKeys,
+     Say("keys --in SOUBOR --out SOUBOR --keys TEXT [--seed N] [--root SLOŽKA]  (\\n Enter, \\s mezerník, \\xHH libovolný znak)"),
      "in out keys"},
-    {"replay", RunReplay, "replay FOLDER --out FILE", "out"},
-    {"bench", RunBench, "bench [--root DIR] [--size X Y] [--computers N] [--turns N] [--seed N]", "size computers turns"},
+    {"replay", RunReplay, Say("replay SLOŽKA --out SOUBOR"), "out"},
+    {"bench", RunBench, Say("bench [--root SLOŽKA] [--size X Y] [--computers N] [--turns N] [--seed N]"), "size computers turns"},
     {"balance", RunBalance,
-     "balance [--root DIR] [--seeds A-B] [--months N] [--size X Y] [--computers N] [--player idle|settler]\n"
-     "      one line per seed, then a summary; --help says what each column means",
+     Say("balance [--root SLOŽKA] [--seeds A-B] [--months N] [--size X Y] [--computers N] [--player idle|settler]\n"
+         "      jeden řádek za každé semínko, pak souhrn; --help řekne, co znamená který sloupec"),
      "seeds months size computers player help", "root"},
 };
 
 void PrintUsage(FILE* to) {
-    std::fprintf(to, "usage: skyring-cli [--help | --version] COMMAND [OPTIONS]\n");
-    for (const auto& c : commands) std::fprintf(to, "  skyring-cli %s\n", c.usage);
+    std::fprintf(to, "%s\n", Tr("použití: skyring-cli [--help | --version] PŘÍKAZ [VOLBY]"));
+    for (const auto& c : commands) std::fprintf(to, "  skyring-cli %s\n", c.usage.Shown().c_str());
 }
 
 void PrintHelp() {
-    std::printf("skyring-cli: Skyring Dominion without a window, for tests, bug reports and timings.\n\n");
+    std::printf("%s\n\n", Tr("skyring-cli: Skyring Dominion bez okna, pro testy, hlášení chyb a měření rychlosti."));
     PrintUsage(stdout);
-    std::printf(
-        "\nEvery command also takes --root DIR (play portable on that game folder), --settings FILE\n"
-        "(instead of the player's nastaveni.vlk) and --seed N (a repeatable game). Without --root the\n"
-        "data comes from the installation, or from the source tree for a build; the settings from\n"
-        "$XDG_CONFIG_HOME/skyring-dominion, LOG.txt goes to $XDG_DATA_HOME/skyring-dominion.\n"
-        "Messages of the game are written to stderr. Exit status: 0 done, 1 failed, 2 bad command line.\n");
+    std::printf("\n%s\n",
+                Tr("Každý příkaz bere také --root SLOŽKA (přenosná hra v této složce hry), --settings SOUBOR\n"
+                   "(místo hráčova nastaveni.vlk) a --seed N (opakovatelná hra). Bez --root se data berou\n"
+                   "z instalace, u sestavení ze zdrojového stromu; nastavení z $XDG_CONFIG_HOME/skyring-dominion,\n"
+                   "LOG.txt jde do $XDG_DATA_HOME/skyring-dominion. Zprávy hry se píší na stderr.\n"
+                   "Návratový kód: 0 hotovo, 1 selhání, 2 chybný příkazový řádek."));
 }
 
 bool Takes(const Command& command, const std::string& option) {
@@ -110,11 +116,11 @@ int main(int argc, char** argv) {
             // Help needs no data folder: it works before anything is installed or found.
             if (args.Has("help")) {
                 if (Takes(c, "help")) return c.run(args);
-                std::printf("usage: skyring-cli %s\n", c.usage);
+                std::printf("%s\n", Format(Tr("použití: skyring-cli {1}"), c.usage.Shown()).c_str());
                 return 0;
             }
             for (const auto& [name, values] : args.Options)
-                if (!Takes(c, name)) throw UsageError("unknown option --" + name);
+                if (!Takes(c, name)) throw UsageError(Format(Tr("neznámá volba --{1}"), name));
             args.Folders = skyring::FindGameFolders(skyring::SearchOfThisProcess(args.Text("root").value_or("")));
             const std::string settings = args.Text("settings").value_or(args.Folders.SettingsFile().string());
             if (const auto chosen = skyring::ChosenLanguageIn(skyring::PreferencesPathBeside(settings)))
@@ -123,7 +129,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "skyring-cli: %s\n", skyring::PortableNotice(args.Folders).c_str());
             return c.run(args);
         } catch (const UsageError& e) {
-            std::fprintf(stderr, "skyring-cli %s: %s\nusage: skyring-cli %s\n", c.name, e.what(), c.usage);
+            std::fprintf(stderr, "skyring-cli %s: %s\n%s\n", c.name, e.what(),
+                         Format(Tr("použití: skyring-cli {1}"), c.usage.Shown()).c_str());
             return 2;
         } catch (const skyring::FileError& e) {
             std::fprintf(stderr, "skyring-cli %s: %s\n", c.name, e.what());
@@ -134,9 +141,9 @@ int main(int argc, char** argv) {
         }
     }
     if (argv[1][0] == '-')
-        std::fprintf(stderr, "skyring-cli: unknown option %s\n", argv[1]);
+        std::fprintf(stderr, "skyring-cli: %s\n", Format(Tr("neznámá volba {1}"), argv[1]).c_str());
     else
-        std::fprintf(stderr, "skyring-cli: unknown command \"%s\"\n", argv[1]);
+        std::fprintf(stderr, "skyring-cli: %s\n", Format(Tr("neznámý příkaz \"{1}\""), argv[1]).c_str());
     PrintUsage(stderr);
     return 2;
 }

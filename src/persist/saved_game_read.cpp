@@ -51,13 +51,12 @@ private:
     // What the rest of the file can hold is counted in bytes; the last line may lack its break.
     int64_t Room() const { return int64_t(in_.RemainingBytes()) + 1; }
 
-    [[noreturn]] void Fail(int line, const std::string& message) const { throw FileError(in_.FileName(), line, message); }
+    [[noreturn]] void Fail(int line, const Phrase& message) const { throw FileError(in_.FileName(), line, message); }
 
     int64_t Ranged(const char* what, int64_t low, int64_t high) {
         const int64_t value = in_.ReadInt(what);
         if (value < low || value > high)
-            Fail(ValueLine(), std::string("expected ") + what + " from " + std::to_string(low) + " to " +
-                                        std::to_string(high) + ", found " + std::to_string(value));
+            Fail(ValueLine(), Say("pro {1} se čekala hodnota od {2} do {3}, je tam {4}", what, low, high, value));
         return value;
     }
 
@@ -70,22 +69,20 @@ private:
         return count;
     }
     void CheckCount(const char* what, int64_t count, int line, int64_t bytesEach, int64_t unwritten = 0) const {
-        if (count < 0) Fail(line, std::string("expected ") + what + " of 0 or more, found " + std::to_string(count));
+        if (count < 0) Fail(line, Say("pro {1} se čekala hodnota 0 nebo více, je tam {2}", what, count));
         // Most lists are empty: no division for them.
         if (count - unwritten > 0 && count - unwritten > Room() / bytesEach)
-            Fail(line, std::string(what) + " is " + std::to_string(count) +
-                           ", more than the rest of the file can hold (the file is truncated or damaged)");
+            Fail(line, Say("{1} je {2}, víc, než se vejde do zbytku souboru (soubor je zkrácený nebo poškozený)", what, count));
     }
 
     // A rule-table number: 0 (none) up to the last entry of the loaded table.
     template <typename T, typename Table>
-    T TableNumber(const char* what, const Table& table, const char* tableName) {
+    T TableNumber(const char* what, const Table& table, const Phrase& tableName) {
         const int64_t value = in_.ReadInt(what);
         const int64_t last = std::min<int64_t>(RuleSet::Count(table), std::numeric_limits<T>::max());
         if (value < 0 || value > last)
-            Fail(ValueLine(), std::string(what) + " " + std::to_string(value) + " is not in the rule set (" +
-                                        tableName + " has " + std::to_string(last) +
-                                        " entries); was the game saved with other rules?");
+            Fail(ValueLine(), Say("{1} {2} pravidla hry neznají ({3} má {4} položek); nebyla hra uložena s jinými pravidly?",
+                                  what, value, tableName, last));
         return T(value);
     }
 
@@ -94,8 +91,8 @@ private:
     long double Finite(const char* what) {
         const long double value = in_.ReadReal(what);
         if (!std::isfinite(value))
-            in_.FailAtLastValue(std::string("expected ") + what + " as a finite number, found " +
-                                (std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf"));
+            in_.FailAtLastValue(Say("pro {1} se čekalo konečné číslo, je tam {2}", what,
+                                    std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf"));
         return value;
     }
 
@@ -111,12 +108,10 @@ private:
         const int64_t sizeX = Ranged("MapSizeX", 1, INT32_MAX - 3);
         const int64_t sizeY = Ranged("MapSizeY", 1, INT32_MAX - 3);
         if (sizeX > MaxMapSquares / sizeY)
-            Fail(line, "a map of " + std::to_string(sizeX) + " x " + std::to_string(sizeY) + " squares is larger than " +
-                           std::to_string(MaxMapSquares) + " squares");
+            Fail(line, Say("mapa {2} × {1} polí je větší než {3} polí", sizeX, sizeY, MaxMapSquares));
         const int64_t room = Room() / SquareBytes;
         if (sizeX * sizeY > room)
-            Fail(line, "a map of " + std::to_string(sizeX) + " x " + std::to_string(sizeY) +
-                           " squares is more than the rest of the file can hold (the file is truncated or damaged)");
+            Fail(line, Say("mapa {2} × {1} polí se do zbytku souboru nevejde (soubor je zkrácený nebo poškozený)", sizeX, sizeY));
         s_.MapSizeX = int32_t(sizeX);
         s_.MapSizeY = int32_t(sizeY);
         s_.Map.Resize(s_.MapSizeX + 3, s_.MapSizeY + 3);
@@ -174,20 +169,19 @@ private:
     }
 
     void CheckSquareNumber(int index, int64_t value, int line, int x, int y) {
-        auto where = [&] { return "of square (" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
         switch (index) {
             case 0:
                 if (value < 0 || value > terrains_)
-                    Fail(line, "the Terrain " + std::to_string(value) + " " + where() + " is not in the rule set (" +
-                                   std::to_string(terrains_) + " terrain types)");
+                    Fail(line, Say("povrch {1} pole ({2}, {3}) pravidla hry neznají (mají {4} druhů povrchu)", value, x, y,
+                                   terrains_));
                 break;
             case 1:
             case 4: CheckOwner8(SquareNames[index], value, line); break;
             case 2:
                 // Codes below the special objects name an entry of the building tables.
                 if (value < 0 || value > 255 || (value < FirstSpecialObject && value > buildingNames_))
-                    Fail(line, "the Building " + std::to_string(value) + " " + where() + " is not in the rule set (" +
-                                   std::to_string(buildingNames_) + " square building codes)");
+                    Fail(line, Say("stavbu {1} na poli ({2}, {3}) pravidla hry neznají (mají {4} kódů staveb na poli)", value, x,
+                                   y, buildingNames_));
                 break;
             case 8: CheckCount(SquareNames[index], value, line, NumberBytes); break;
             default: break;  // kept in the field's width, as every reader of the file did
@@ -197,7 +191,7 @@ private:
     // Square owners come before the players in the file; the highest is checked once the
     // player count is known.
     void CheckOwner8(const char* what, int64_t value, int line) {
-        if (value < 0 || value > 255) Fail(line, std::string("expected ") + what + " from 0 to 255, found " + std::to_string(value));
+        if (value < 0 || value > 255) Fail(line, Say("pro {1} se čekala hodnota od {2} do {3}, je tam {4}", what, 0, 255, value));
         if (value > highestSquareOwner_) {
             highestSquareOwner_ = value;
             highestSquareOwnerLine_ = line;
@@ -206,15 +200,14 @@ private:
 
     void CheckSquareOwners() const {
         if (highestSquareOwner_ > s_.PlayerCount)
-            Fail(highestSquareOwnerLine_, "a square is owned by player " + std::to_string(highestSquareOwner_) +
-                                              ", but the game has " + std::to_string(s_.PlayerCount) + " players");
+            Fail(highestSquareOwnerLine_, Say("pole patří hráči {1}, hra však má jen {2} hráčů", highestSquareOwner_, s_.PlayerCount));
     }
 
     void ReadPlayers() {
         const int64_t count = Ranged("PlayerCount", 1, UINT16_MAX);
         if (count > Room() / PlayerBytes)
-            Fail(ValueLine(), "PlayerCount is " + std::to_string(count) +
-                                        ", more than the rest of the file can hold (the file is truncated or damaged)");
+            Fail(ValueLine(), Say("{1} je {2}, víc, než se vejde do zbytku souboru (soubor je zkrácený nebo poškozený)", "PlayerCount",
+                                  count));
         s_.PlayerCount = uint16_t(count);
         s_.Players.resize(size_t(count) + 1);
         for (int64_t p = 1; p <= count; ++p) {
@@ -229,7 +222,7 @@ private:
             // Targets and focus outside 1 .. 8 are tolerated by research ("no target").
             player.ResearchTarget = Plain<uint8_t>("a player's ResearchTarget");
             player.Aggression = Plain<uint8_t>("a player's Aggression");
-            player.Race = TableNumber<uint16_t>("a player's Race", rules_.MilitaryGroups, "the military groups");
+            player.Race = TableNumber<uint16_t>("a player's Race", rules_.MilitaryGroups, Say("vojenské skupiny"));
             player.TechFocus = Plain<uint8_t>("a player's TechFocus");
             const int64_t relations = Count("the length of a player's Relations", RelationBytes);
             player.Relations.resize(size_t(relations));
@@ -242,13 +235,13 @@ private:
 
     void ReadUnits() {
         const int64_t count = Count("the live-unit count", UnitBytes);
-        if (count > INT32_MAX - 1) Fail(ValueLine(), "the live-unit count " + std::to_string(count) + " is too large");
+        if (count > INT32_MAX - 1) Fail(ValueLine(), Say("počet živých jednotek {1} je příliš velký", count));
         s_.LiveUnitCount = count;
         // The current unit is stored as it was; one above the stored units (a unit whose slot
         // was not saved) is no current unit.
         const int64_t current = in_.ReadInt("the current unit");
         if (current < 0)
-            Fail(ValueLine(), "expected the current unit of 0 or more, found " + std::to_string(current));
+            Fail(ValueLine(), Say("pro {1} se čekala hodnota 0 nebo více, je tam {2}", "the current unit", current));
         s_.CurrentUnit = current > count ? 0 : int32_t(current);
         s_.ViewOriginX = Plain<int32_t>("the view origin's x");
         s_.ViewOriginY = Plain<int32_t>("the view origin's y");
@@ -262,7 +255,7 @@ private:
             const int yLine = ValueLine();
             unit.ReservedB = Plain<int32_t>("a unit's ReservedB");
             unit.Owner = uint16_t(Ranged("a unit's Owner", 0, s_.PlayerCount));
-            unit.Type = TableNumber<uint16_t>("a unit's Type", rules_.UnitTypes, "the unit types");
+            unit.Type = TableNumber<uint16_t>("a unit's Type", rules_.UnitTypes, Say("typy jednotek"));
             unit.Health = Plain<uint16_t>("a unit's Health");
             unit.Moves = Plain<uint16_t>("a unit's Moves");
             unit.Role = Plain<uint16_t>("a unit's Role");
@@ -272,9 +265,8 @@ private:
             const bool xBad = live ? unit.X < 1 || unit.X > s_.MapSizeX : unit.X < 0 || unit.X > s_.MapSizeX + 2;
             const bool yBad = live ? unit.Y < 1 || unit.Y > s_.MapSizeY : unit.Y < 0 || unit.Y > s_.MapSizeY + 2;
             if (xBad || yBad)
-                Fail(xBad ? xLine : yLine, "unit " + std::to_string(u) + " stands at (" + std::to_string(unit.X) + ", " +
-                                    std::to_string(unit.Y) + "), outside the map of " + std::to_string(s_.MapSizeX) +
-                                    " x " + std::to_string(s_.MapSizeY));
+                Fail(xBad ? xLine : yLine, Say("jednotka {1} stojí na ({2}, {3}), mimo mapu {5} × {4}", u, unit.X, unit.Y,
+                                               s_.MapSizeX, s_.MapSizeY));
             const int64_t tasks = Count("the length of a unit's Tasks", TaskBytes);
             unit.Tasks.resize(size_t(tasks));
             for (TaskEntry& task : unit.Tasks) {
@@ -288,10 +280,10 @@ private:
 
     void ReadCities() {
         const int64_t count = in_.ReadInt("the city count");
-        if (count < 1) Fail(ValueLine(), "expected the city count (with the empty city 0) of 1 or more, found " + std::to_string(count));
+        if (count < 1) Fail(ValueLine(), Say("počet měst (s prázdným městem 0) má být 1 nebo více, je tam {1}", count));
         if (count - 1 > Room() / CityBytes || count > INT32_MAX)
-            Fail(ValueLine(), "the city count is " + std::to_string(count) +
-                                        ", more than the rest of the file can hold (the file is truncated or damaged)");
+            Fail(ValueLine(), Say("{1} je {2}, víc, než se vejde do zbytku souboru (soubor je zkrácený nebo poškozený)",
+                                  "the city count", count));
         s_.Cities.resize(size_t(count));  // city 0 is not in the file and comes back empty
         for (int64_t c = 1; c < count; ++c) ReadCity(c, s_.Cities[c]);
     }
@@ -303,9 +295,8 @@ private:
         const int yLine = ValueLine();
         const bool xBad = city.X < 1 || city.X > s_.MapSizeX;
         if (xBad || city.Y < 1 || city.Y > s_.MapSizeY)
-            Fail(xBad ? xLine : yLine, "city " + std::to_string(number) + " stands at (" + std::to_string(city.X) + ", " +
-                                std::to_string(city.Y) + "), outside the map of " + std::to_string(s_.MapSizeX) + " x " +
-                                std::to_string(s_.MapSizeY));
+            Fail(xBad ? xLine : yLine, Say("město {1} stojí na ({2}, {3}), mimo mapu {5} × {4}", number, city.X, city.Y,
+                                           s_.MapSizeX, s_.MapSizeY));
         for (int k = 1; k <= 4; ++k) city.Store[k] = in_.ReadInt("a city's Store");
         for (int k = 1; k <= 4; ++k) city.Invested[k] = in_.ReadInt("a city's Invested");
         city.Owner = int32_t(Ranged("a city's Owner", 0, s_.PlayerCount));
@@ -314,16 +305,16 @@ private:
         city.NextUnitRole = Plain<uint8_t>("a city's NextUnitRole");
         for (int k = 1; k <= 13; ++k) city.Worked[k] = Plain<uint8_t>("a city's Worked flag");
         for (int k = 1; k <= 3; ++k) city.Specialists[k] = Plain<uint16_t>("a city's Specialists");
-        city.ProducingUnit = TableNumber<int32_t>("a city's ProducingUnit", rules_.UnitTypes, "the unit types");
+        city.ProducingUnit = TableNumber<int32_t>("a city's ProducingUnit", rules_.UnitTypes, Say("typy jednotek"));
         city.ProducingBuilding =
-            TableNumber<int32_t>("a city's ProducingBuilding", rules_.CityBuildingTypes, "the city building types");
+            TableNumber<int32_t>("a city's ProducingBuilding", rules_.CityBuildingTypes, Say("typy městských budov"));
         // Both lists count their empty entry 0; 0 (no entry at all) is kept as it was written.
         const int64_t buildings = Count("the length of a city's Buildings", NumberBytes, 1);
         if (buildings > 0) {
             city.Buildings.resize(size_t(buildings));
             for (int64_t b = 1; b < buildings; ++b)
                 city.Buildings[b] =
-                    TableNumber<uint8_t>("a city's building", rules_.CityBuildingTypes, "the city building types");
+                    TableNumber<uint8_t>("a city's building", rules_.CityBuildingTypes, Say("typy městských budov"));
         }
         const int64_t queue = Count("the length of a city's Queue", QueueEntryBytes, 1);
         if (queue > 0) {
@@ -337,9 +328,8 @@ private:
                 const int64_t last = kind == QueueUnit ? RuleSet::Count(rules_.UnitTypes)
                                                        : RuleSet::Count(rules_.CityBuildingTypes);
                 if (named && (item < 0 || item > last))
-                    Fail(itemLine, "the queue item " + std::to_string(item) + " of city " + std::to_string(number) +
-                                       " is not in the rule set (" + std::to_string(last) + " entries of kind " +
-                                       std::to_string(kind) + ")");
+                    Fail(itemLine, Say("položku fronty {1} města {2} pravidla hry neznají ({3} položek druhu {4})", item, number,
+                                       last, kind));
                 city.Queue[q] = QueueEntry{int32_t(item), kind};
             }
         }
@@ -384,8 +374,8 @@ void AdoptLoadedState(GameWorld& world, GameState&& loaded) {
 void LoadGame(GameWorld& world, const std::string& path) {
     if (!world.RulesComplete)
         throw FileError(path, 0,
-                        "cannot be loaded: the rule set was not read completely (" +
-                            (world.RulesFailure.empty() ? std::string("no rule files were read") : world.RulesFailure) + ")");
+                        Say("hru nelze nahrát, protože pravidla hry se nenačetla celá ({1})",
+                            world.RulesFailure.empty() ? Say("nenačetl se žádný soubor pravidel") : Phrase(world.RulesFailure)));
     TextReader reader = TextReader::Open(path);
     GameState loaded;
     ReadSavedGame(reader, world.Rules, loaded);

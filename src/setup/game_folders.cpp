@@ -6,6 +6,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "world/file_error.h"
+#include "world/language.h"
+#include "world/phrase.h"
+
 // The installed data folder as seen from the installed executables; the build gives it from
 // its install layout, so that the two never disagree.
 #ifndef SKYRING_DATA_FROM_EXECUTABLE
@@ -17,6 +21,12 @@ namespace skyring {
 namespace fs = std::filesystem;
 
 namespace {
+
+// How the data folder was found (GameFolders::FoundBy), kept in Czech and put into the
+// player's language when the console shows it; "--root" is the option as typed.
+const Phrase FromSourceTree = Say("zdrojový strom");
+const Phrase FromInstallation = Say("instalace");
+const Phrase FromWorkingFolder = Say("pracovní složka");
 
 bool HoldsData(const fs::path& folder) {
     std::error_code error;
@@ -71,14 +81,14 @@ GameFolders FindGameFolders(const FolderSearch& search) {
     if (!search.Root.empty()) return Portable(fs::path(search.Root), "--root");
 
     const fs::path sourceTree = SourceTreeGameFolder(search.Executable);
-    if (HoldsData(sourceTree)) return Portable(sourceTree, "the source tree");
+    if (HoldsData(sourceTree)) return Portable(sourceTree, FromSourceTree.Form);
 
     const fs::path installed =
         (search.Executable.parent_path() / SKYRING_DATA_FROM_EXECUTABLE).lexically_normal();
     if (HoldsData(installed)) {
         GameFolders folders;
         folders.Mode = FolderMode::Installed;
-        folders.FoundBy = "the installation";
+        folders.FoundBy = FromInstallation.Form;
         folders.Data = installed;
         const fs::path config = BaseFolder(search, "XDG_CONFIG_HOME", ".config");
         const fs::path data = BaseFolder(search, "XDG_DATA_HOME", ".local/share");
@@ -88,28 +98,29 @@ GameFolders FindGameFolders(const FolderSearch& search) {
     }
 
     // A copy of the game folder started from inside it, as the game always ran before.
-    if (HoldsData(search.WorkingFolder)) return Portable(search.WorkingFolder, "the working folder");
+    if (HoldsData(search.WorkingFolder)) return Portable(search.WorkingFolder, FromWorkingFolder.Form);
 
-    std::string message = "the game's data (a folder with Data/ inside) was not found: looked in " +
-                          installed.string();
-    if (!sourceTree.empty()) message += ", " + sourceTree.string();
-    message += " and the working folder " + search.WorkingFolder.string() + "; give the folder with --root DIR";
-    throw FolderError(message);
+    std::string places = installed.string();
+    if (!sourceTree.empty()) places += ", " + sourceTree.string();
+    throw FolderError(Format(Tr("data hry (složka, v níž je Data/) nebyla nalezena: hledala se v {1} a v pracovní složce {2}; "
+                                "zadejte složku hry volbou --root SLOŽKA"),
+                             places, search.WorkingFolder.string()));
 }
 
 std::string PortableNotice(const GameFolders& folders) {
     if (!folders.Portable()) return "";
-    return "portable: reading and writing in " + folders.Data.string() + " (found through " + folders.FoundBy + ")";
+    return Format(Tr("přenosná hra: čte a zapisuje ve složce {1} (nalezena jako {2})"), folders.Data.string(),
+                  Tr(folders.FoundBy.c_str()));
 }
 
 std::string MakeWritable(const fs::path& folder) {
-    if (folder.empty()) return "no folder for the player's files: neither $HOME nor the XDG folders are set";
+    if (folder.empty()) return Tr("chybí složka pro soubory hráče: není nastaven $HOME ani složky XDG");
     std::error_code error;
-    if (fs::exists(folder, error) && !fs::is_directory(folder, error)) return folder.string() + " is not a folder";
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error)) return Format(Tr("{1} není složka"), folder.string());
     fs::create_directories(folder, error);
-    if (error) return "the folder " + folder.string() + " could not be made: " + error.message();
+    if (error) return Format(Tr("složku {1} nelze vytvořit ({2})"), folder.string(), SystemErrorPhrase(error.value()).Shown());
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return "the folder " + folder.string() + " cannot be written: " + std::error_code(errno, std::generic_category()).message();
+        return Format(Tr("do složky {1} nelze zapisovat ({2})"), folder.string(), SystemErrorPhrase(errno).Shown());
     return "";
 }
 

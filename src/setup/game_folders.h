@@ -25,7 +25,7 @@ enum class FolderMode { Installed, Portable };
 
 struct GameFolders {
     FolderMode Mode = FolderMode::Portable;
-    std::string FoundBy;           // how the data folder was found, for the console
+    std::string FoundBy;           // how the data folder was found, for the console (Czech)
     std::filesystem::path Data;    // the folder that holds Data/ (read-only when installed)
     std::filesystem::path Config;  // nastaveni.vlk and the preferences
     std::filesystem::path Player;  // saved games, Autosave/, Hlaseni/, LOG.txt
@@ -63,7 +63,8 @@ GameFolders FindGameFolders(const FolderSearch& search);
 std::string PortableNotice(const GameFolders& folders);
 
 // Creates the folder and its parents when missing and checks that a file can be made in it.
-// Returns "" when it can, or a message that names the folder and the reason.
+// Returns "" when it can, or a message in the player's language that names the folder and the
+// reason.
 std::string MakeWritable(const std::filesystem::path& folder);
 
 }  // namespace skyring

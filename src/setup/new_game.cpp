@@ -9,19 +9,19 @@
 
 namespace skyring {
 
-const char* const UnknownRaceCaption = "Takováto skupina neexistuje, pokud ji nezměníte bude skupina vybrána náhodně!!!";
-const char* const LargeMapWarning =
+const Phrase UnknownRaceCaption = Say("Takováto skupina neexistuje, pokud ji nezměníte bude skupina vybrána náhodně!!!");
+const Phrase LargeMapWarning = Say(
     "U map vetších než 255x255 může dojít k \"zamrzání\" hry-vždy na konci tahu. Neboť vzniká mnoho kombinací pro "
     "vytvoření naváděcího kódu. Takovéto mapy se také delší dobu vytvářejí, proto prosím buďte po stisknutí "
-    "tlačítka \"OK\" trpělivý.";
-const char* const HelpText1 =
+    "tlačítka \"OK\" trpělivý.");
+const Phrase HelpText1 = Say(
     "OVLÁDÁNÍ: Jednotku posunete klávesami podle směru: \"Q\", \"W\", \"E\" nahoru, \"A\" a \"D\" do stran, "
     "\"Y\", \"X\", \"C\" dolů (místo \"Y\" lze stisknout \"Z\", místo \"X\" klávesu \"S\"). Informace o terénu "
     "a o městech získáte kliknutím levého tlačítka myši na mapu, Enter otevře okno pole pod jednotkou. Mapou "
-    "posunete držením pravého tlačítka a pohybem myši.";
-const char* const HelpText2 =
+    "posunete držením pravého tlačítka a pohybem myši.");
+const Phrase HelpText2 = Say(
     "OVLÁDÁNÍ 2: Město postavíte jednotkou stavitel klávesou \"B\", cestu \"R\", pole \"P\". Atomovou bombu "
-    "necháte explodovat klávesou \"N\". Na další jednotku přepnete mezerníkem, klávesa \"L\" otevře zprávy.";
+    "necháte explodovat klávesou \"N\". Na další jednotku přepnete mezerníkem, klávesa \"L\" otevře zprávy.");
 
 namespace {
 
@@ -40,9 +40,15 @@ uint8_t DrawComputerAggression(GameWorld& world) {
                    int(world.Rng.Next(uint32_t(ComputerAggressionHighest - ComputerAggressionLowest + 1))));
 }
 
-bool Fail(std::string* error, std::string message) {
-    if (error) *error = std::move(message);
+bool Fail(Phrase* refusal, Phrase message) {
+    if (refusal) *refusal = std::move(message);
     return false;
+}
+
+// The refusal in the player's language, for the callers that print it.
+bool Shown(bool done, const Phrase& refusal, std::string* error) {
+    if (!done && error) *error = refusal.Shown();
+    return done;
 }
 
 std::string RaceCaption(const GameWorld& world, uint16_t race) {
@@ -93,7 +99,7 @@ std::string ApplyRaceRule(GameWorld& world, hraciinfo& player, int64_t typed) {
     const int64_t count = RuleSet::Count(groups);
     if (typed > count || typed < 0 || groups.empty()) {
         player.Race = count > 0 ? uint16_t(world.Rng.Next(uint32_t(count)) + 1) : 0;
-        return UnknownRaceCaption;
+        return UnknownRaceCaption.Form;
     }
     player.Race = uint16_t(typed);
     for (int field = 1; field <= ResearchFieldCount; ++field) player.ResearchLevel[field] = groups[typed].StartLevels[field];
@@ -160,10 +166,10 @@ NewGameSettings PrepareMapEditor(GameWorld& world) {
     return PrepareNewGame(world);
 }
 
-bool ChangeComputerCount(GameWorld& world, NewGameSettings& s, int64_t count, std::string* error) {
+bool ChangeComputerCount(GameWorld& world, NewGameSettings& s, int64_t count, Phrase* refusal) {
     if (count < 1 || count > MaxComputerPlayers)
-        return Fail(error, "Počet PC hráčů může být 1 až " + std::to_string(MaxComputerPlayers) +
-                               ": pole mapy si pamatují majitele jen do čísla 255.");
+        return Fail(refusal, Say("Počet PC hráčů může být 1 až {1}: pole mapy si pamatují majitele jen do čísla 255.",
+                                 MaxComputerPlayers));
     const size_t oldSize = s.Players.size();
     s.Players.resize(size_t(count) + 2);
     // Every new entry is set up, not only the highest: a count raised by typing would otherwise
@@ -249,55 +255,52 @@ private:
 };
 
 // Everything "OK" checks before it touches the world.
-bool CheckSettings(const GameWorld& world, const NewGameSettings& s, std::string* error) {
+bool CheckSettings(const GameWorld& world, const NewGameSettings& s, Phrase* error) {
     if (!world.RulesComplete)
-        return Fail(error, "Pravidla hry nebyla načtena celá (" +
-                               (world.RulesFailure.empty() ? std::string("žádný soubor pravidel") : world.RulesFailure) +
-                               "), novou hru nelze založit.");
+        return Fail(error, Say("Pravidla hry nebyla načtena celá ({1}), novou hru nelze založit.",
+                               world.RulesFailure.empty() ? Say("žádný soubor pravidel") : Phrase(world.RulesFailure)));
     if (RuleSet::Count(world.Rules.TerrainTypes) < GeneratorTerrainCount)
-        return Fail(error, "Pravidla hry mají jen " + std::to_string(RuleSet::Count(world.Rules.TerrainTypes)) +
-                               " druhů povrchu; generátor mapy jich potřebuje " + std::to_string(GeneratorTerrainCount) + ".");
+        return Fail(error, Say("Pravidla hry mají jen {1} druhů povrchu; generátor mapy jich potřebuje {2}.",
+                               RuleSet::Count(world.Rules.TerrainTypes), GeneratorTerrainCount));
     const int64_t sizeX = s.MapSizeYField;  // the window's Y field is the map's x size
     const int64_t sizeY = s.MapSizeXField;
     // The walks and the gate start on squares 2 .. size - 2 and the builders on 2 .. size - 1.
     if (sizeX < MinMapSide || sizeY < MinMapSide)
-        return Fail(error, "Mapa musí mít alespoň " + std::to_string(MinMapSide) + " × " + std::to_string(MinMapSide) +
-                               " polí (zadáno " + std::to_string(s.MapSizeXField) + " × " +
-                               std::to_string(s.MapSizeYField) + ").");
+        return Fail(error, Say("Mapa musí mít alespoň {1} × {1} polí (zadáno {2} × {3}).", MinMapSide, s.MapSizeXField,
+                               s.MapSizeYField));
     if (sizeX > MaxMapSquares / sizeY)
-        return Fail(error, "Mapa " + std::to_string(s.MapSizeXField) + " × " + std::to_string(s.MapSizeYField) +
-                               " je příliš velká: nejvýše " + std::to_string(MaxMapSquares) + " polí.");
+        return Fail(error, Say("Mapa {1} × {2} je příliš velká: nejvýše {3} polí.", s.MapSizeXField, s.MapSizeYField,
+                               MaxMapSquares));
     if (s.ComputerCount < 1 || s.ComputerCount > MaxComputerPlayers)
-        return Fail(error, "Počet PC hráčů může být 1 až " + std::to_string(MaxComputerPlayers) +
-                               ": pole mapy si pamatují majitele jen do čísla 255.");
+        return Fail(error, Say("Počet PC hráčů může být 1 až {1}: pole mapy si pamatují majitele jen do čísla 255.",
+                               MaxComputerPlayers));
     if (s.Players.size() != size_t(s.ComputerCount) + 2)
-        return Fail(error, "Hráči nejsou připraveni pro " + std::to_string(s.ComputerCount) +
-                               " PC hráčů (okno nové mapy nebylo otevřeno).");
+        return Fail(error, Say("Hráči nejsou připraveni pro {1} PC hráčů (okno nové mapy nebylo otevřeno).", s.ComputerCount));
     if (StartingUnitType(world.Rules) == 0)
-        return Fail(error, "Pravidla hry nemají stavitele, který nepotřebuje výzkum: hráči by neměli počáteční jednotky.");
+        return Fail(error, Say("Pravidla hry nemají stavitele, který nepotřebuje výzkum: hráči by neměli počáteční jednotky."));
     // The game itself lays these codes on the map; a saved game holding one loads only when the
     // rules name it.
     if (RuleSet::Count(world.Rules.BuildingNames) < BuildingFieldRoad)
-        return Fail(error, "Pravidla hry pojmenovávají jen " + std::to_string(RuleSet::Count(world.Rules.BuildingNames)) +
-                               " staveb na poli (jmena.vlk); hra sama staví první čtyři: město, pole, cestu a pole "
-                               "s cestou.");
+        return Fail(error, Say("Pravidla hry pojmenovávají jen {1} staveb na poli (jmena.vlk); hra sama staví první čtyři: "
+                               "město, pole, cestu a pole s cestou.",
+                               RuleSet::Count(world.Rules.BuildingNames)));
     const int64_t steps = BlobWalkSteps(FeaturesOf(s));
     if (steps > MaxBlobWalkSteps)
-        return Fail(error, "Moře, pouště, planiny a lesy by dohromady měly " + std::to_string(steps) +
-                               " kroků, nejvýše jich může být " + std::to_string(MaxBlobWalkSteps) +
-                               ", jinak by se mapa tvořila příliš dlouho. Zmenšete jejich počet nebo rozlohu.");
+        return Fail(error, Say("Moře, pouště, planiny a lesy by dohromady měly {1} kroků, nejvýše jich může být {2}, jinak by "
+                               "se mapa tvořila příliš dlouho. Zmenšete jejich počet nebo rozlohu.",
+                               steps, MaxBlobWalkSteps));
     return true;
 }
 
 // Every player's race names a military group of the rules (or is 0, none): a game with another
 // would be written as a saved game its own loader refuses.
-bool CheckRaces(const GameWorld& world, const std::vector<hraciinfo>& players, std::string* error) {
+bool CheckRaces(const GameWorld& world, const std::vector<hraciinfo>& players, Phrase* error) {
     const int groups = RuleSet::Count(world.Rules.MilitaryGroups);
     for (size_t p = 1; p < players.size(); ++p)
         if (players[p].Race > groups)
-            return Fail(error, "Hráč " + std::to_string(p) + " má rasu " + std::to_string(players[p].Race) +
-                                   ", ale pravidla mají jen " + std::to_string(groups) +
-                                   " vojenských skupin (vojenskeskupiny.vlk); novou hru nelze založit.");
+            return Fail(error, Say("Hráč {1} má rasu {2}, ale pravidla mají jen {3} vojenských skupin (vojenskeskupiny.vlk); "
+                                   "novou hru nelze založit.",
+                                   p, players[p].Race, groups));
     return true;
 }
 
@@ -317,7 +320,7 @@ std::vector<hraciinfo> PlayersOf(const GameWorld& world, const NewGameSettings& 
 
 }  // namespace
 
-bool StartNewGame(GameWorld& world, const NewGameSettings& s, std::string* error) {
+bool StartNewGame(GameWorld& world, const NewGameSettings& s, Phrase* error) {
     if (!CheckSettings(world, s, error)) return false;
     std::vector<hraciinfo> players = PlayersOf(world, s);
     if (!CheckRaces(world, players, error)) return false;
@@ -356,8 +359,8 @@ bool StartNewGame(GameWorld& world, const NewGameSettings& s, std::string* error
         MapPoint start;
         if (!finder.Find(world, &start)) {
             std::swap(static_cast<GameState&>(world), old);
-            return Fail(error, "Na mapě není žádné pole, na které by mohl vstoupit stavitel (" +
-                                   world.Rules.UnitTypes[startingType].Name + "); zkuste jiné nastavení mapy.");
+            return Fail(error, Say("Na mapě není žádné pole, na které by mohl vstoupit stavitel ({1}); zkuste jiné nastavení mapy.",
+                                   Name(world.Rules.UnitTypes[startingType].Name)));
         }
         if (player == 1) RevealAround(world, start.X, start.Y, 1);
         CreateUnit(world, start.X, start.Y, 0, uint16_t(startingType), uint16_t(player));
@@ -390,6 +393,20 @@ bool StartNewGame(GameWorld& world, const NewGameSettings& s, std::string* error
     NotifySwitchable(world, SwitchHelpInGame, LogKind::Message, HelpText1);
     NotifySwitchable(world, SwitchHelpInGame, LogKind::Message, HelpText2);
     return true;
+}
+
+bool ChangeComputerCount(GameWorld& world, NewGameSettings& s, int64_t count, std::string* error) {
+    Phrase refusal;
+    return Shown(ChangeComputerCount(world, s, count, &refusal), refusal, error);
+}
+
+bool ChangeComputerCount(GameWorld& world, NewGameSettings& s, int64_t count, std::nullptr_t) {
+    return ChangeComputerCount(world, s, count, static_cast<Phrase*>(nullptr));
+}
+
+bool StartNewGame(GameWorld& world, const NewGameSettings& s, std::string* error) {
+    Phrase refusal;
+    return Shown(StartNewGame(world, s, &refusal), refusal, error);
 }
 
 }  // namespace skyring

@@ -7,11 +7,13 @@
 // touches the game in progress; only a successful "OK" replaces the world.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "setup/map_generation.h"
+#include "world/phrase.h"
 #include "world/world.h"
 
 namespace skyring {
@@ -68,13 +70,14 @@ struct NewGameSettings {
     uint16_t FlagLimit = 0;          // the flag fields' maximum: the flag picture count
 };
 
-// The caption beside a race field when the typed group does not exist.
-extern const char* const UnknownRaceCaption;
+// The caption beside a race field when the typed group does not exist (its Czech form is what
+// the race rule returns; the window shows it in the player's language).
+extern const Phrase UnknownRaceCaption;
 // The warning when a map-size field is set above 255.
-extern const char* const LargeMapWarning;
+extern const Phrase LargeMapWarning;
 // The two control help boxes shown after "OK" when switch 13 is on.
-extern const char* const HelpText1;
-extern const char* const HelpText2;
+extern const Phrase HelpText1;
+extern const Phrase HelpText2;
 
 // Opening the window: re-seeds the generator, prepares the human player and seven computer
 // players in the window's copy of the world's players, and fills the edit buffer with player 2.
@@ -91,7 +94,11 @@ NewGameSettings PrepareMapEditor(GameWorld& world);
 // 256th player could never own land); refuses anything else with a message and changes nothing.
 // Every new entry without a name or nation becomes a computer player; a lowered count drops
 // the players above it and moves the selection (storing the buffer first) into range.
+// The refusal is a phrase for the user-interface port (recorded in Czech); the std::string form
+// gives it in the player's language, for the programs that print it.
+bool ChangeComputerCount(GameWorld& world, NewGameSettings& s, int64_t count, Phrase* refusal);
 bool ChangeComputerCount(GameWorld& world, NewGameSettings& s, int64_t count, std::string* error);
+bool ChangeComputerCount(GameWorld& world, NewGameSettings& s, int64_t count, std::nullptr_t);
 inline constexpr int MaxComputerPlayers = 254;
 
 // The player-number field: stores the buffer into its player, then loads player number + 1.
@@ -124,6 +131,8 @@ int StartingUnitType(const RuleSet& rules);
 // *error and the world unchanged, when the rule set is incomplete, the map is smaller than
 // 3 x 3 or larger than MaxMapSquares, the players were not prepared for the count, the rules
 // have no builder without research, or the map has no square a player's builder may stand on.
+// The refusal as a phrase for the user-interface port, or in the player's language.
+bool StartNewGame(GameWorld& world, const NewGameSettings& s, Phrase* refusal);
 bool StartNewGame(GameWorld& world, const NewGameSettings& s, std::string* error);
 
 }  // namespace skyring

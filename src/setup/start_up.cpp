@@ -28,6 +28,7 @@ StartUpResult StartUp(GameWorld& world, const StartUpOptions& options) {
         try {
             world.Options = LoadSettings(settings);
         } catch (const FileError& e) {
+            result.SettingsProblem = e.Said();
             result.SettingsError = e.what();
         }
     }
@@ -38,15 +39,18 @@ StartUpResult StartUp(GameWorld& world, const StartUpOptions& options) {
     world.Rules = RuleSet{};
     const RuleLoadResult rules = LoadRuleTables(world.Rules, root);
     world.RulesComplete = rules.Complete;
-    world.RulesFailure = rules.Complete ? "" : (rules.FailedFile.empty() ? rules.Error : rules.FailedFile);
-    if (!rules.Complete) result.RulesError = rules.Error;
-    if (!rules.Warning.empty()) world.UI().Warning(rules.Warning);
+    world.RulesFailure = rules.Complete ? "" : (rules.FailedFile.empty() ? rules.ErrorPhrase.Czech() : rules.FailedFile);
+    if (!rules.Complete) {
+        result.RulesProblem = rules.ErrorPhrase;
+        result.RulesError = rules.Error;
+    }
+    if (!rules.WarningPhrase.Empty()) world.UI().Warning(rules.WarningPhrase);
 
     // The city names are our own data beside the rule set; without them every city is
     // "Město" + its number, which the warning says once.
     CityNameList names = LoadCityNames(root);
     world.CityNames = std::move(names.Names);
-    if (!names.Warning.empty()) world.UI().Warning(names.Warning);
+    if (!names.Warning.Empty()) world.UI().Warning(names.Warning);
 
     world.Assets = CountAssets(root);
     return result;

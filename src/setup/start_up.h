@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "world/phrase.h"
 #include "world/world.h"
 
 namespace skyring {
@@ -26,9 +27,13 @@ struct StartUpOptions {
 
 struct StartUpResult {
     // The settings file could not be read (named with its line): the world has the defaults.
+    // The phrase is for the user-interface port; the text is the same in the player's language,
+    // for a program that prints it.
+    Phrase SettingsProblem;
     std::string SettingsError;
     // The rule set was not read completely (world.RulesComplete is false): the message naming
     // the file and the line.
+    Phrase RulesProblem;
     std::string RulesError;
 };
 

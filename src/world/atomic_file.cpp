@@ -106,17 +106,17 @@ AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {
     const size_t slash = target_.find_last_of('/');
     folder_ = slash == std::string::npos ? "." : slash == 0 ? "/" : target_.substr(0, slash);
     name_ = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-    if (name_.empty() || name_ == "." || name_ == "..") throw FileError(target_, 0, "is a folder");
+    if (name_.empty() || name_ == "." || name_ == "..") throw FileError(target_, 0, Say("je to složka"));
 
     folderFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd_ < 0) {
         const int error = errno;
-        throw FileError(target_, 0, "cannot be written: " + SystemErrorText(error));
+        throw FileError(target_, 0, Say("soubor nelze zapsat ({1})", SystemErrorPhrase(error)));
     }
     struct stat existing {};
     if (::fstatat(folderFd_, name_.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(existing.st_mode)) {
         ::close(folderFd_);
-        throw FileError(target_, 0, "is a folder");
+        throw FileError(target_, 0, Say("je to složka"));
     }
     RemoveStaleTemporaries(folderFd_);
 
@@ -142,7 +142,7 @@ AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {
     }
     if (fd_ < 0) {
         ::close(folderFd_);
-        throw FileError(target_, 0, "cannot be written: " + SystemErrorText(error));
+        throw FileError(target_, 0, Say("soubor nelze zapsat ({1})", SystemErrorPhrase(error)));
     }
 }
 
@@ -160,22 +160,22 @@ void AtomicFile::Discard() {
     fd_ = -1;
 }
 
-void AtomicFile::Fail(const std::string& what, int error) {
+void AtomicFile::Fail(const Phrase& message) {
     Discard();
-    throw FileError(target_, 0, what + ": " + SystemErrorText(error));
+    throw FileError(target_, 0, message);
 }
 
 void AtomicFile::Write(std::string_view bytes) {
-    if (fd_ < 0) throw FileError(target_, 0, "cannot be written: the file was already closed");
+    if (fd_ < 0) throw FileError(target_, 0, Say("soubor nelze zapsat: byl už zavřen"));
     const char* data = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd_, data, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            Fail("cannot be written", errno);
+            Fail(Say("soubor nelze zapsat ({1})", SystemErrorPhrase(errno)));
         }
-        if (n == 0) Fail("cannot be written", EIO);
+        if (n == 0) Fail(Say("soubor nelze zapsat ({1})", SystemErrorPhrase(EIO)));
         data += n;
         left -= size_t(n);
     }
@@ -189,16 +189,16 @@ void AtomicFile::Write(std::string_view bytes) {
 }
 
 void AtomicFile::Commit() {
-    if (fd_ < 0) throw FileError(target_, 0, "cannot be written: the file was already closed");
+    if (fd_ < 0) throw FileError(target_, 0, Say("soubor nelze zapsat: byl už zavřen"));
     // File systems that cannot flush (EINVAL) have nothing to flush.
-    if (::fsync(fd_) != 0 && errno != EINVAL) Fail("cannot be written", errno);
+    if (::fsync(fd_) != 0 && errno != EINVAL) Fail(Say("soubor nelze zapsat ({1})", SystemErrorPhrase(errno)));
     if (::renameat(folderFd_, temporary_.c_str(), folderFd_, name_.c_str()) != 0) {
         const int error = errno;
         if (error == EISDIR || error == ENOTEMPTY || error == EEXIST) {
             Discard();
-            throw FileError(target_, 0, "is a folder");
+            throw FileError(target_, 0, Say("je to složka"));
         }
-        Fail("cannot be replaced", error);
+        Fail(Say("starý soubor nelze nahradit novým ({1})", SystemErrorPhrase(error)));
     }
     committed_ = true;
     // The bytes are already on the disk: closing can lose nothing more.
@@ -207,7 +207,7 @@ void AtomicFile::Commit() {
     // The rename itself is on the disk only once the folder is.
     if (::fsync(folderFd_) != 0 && errno != EINVAL) {
         const int error = errno;
-        throw FileError(target_, 0, "was written, but its folder cannot be flushed to the disk: " + SystemErrorText(error));
+        throw FileError(target_, 0, Say("soubor byl zapsán, ale jeho složku nelze zapsat na disk ({1})", SystemErrorPhrase(error)));
     }
 }
 

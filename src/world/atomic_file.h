@@ -17,7 +17,7 @@ namespace skyring {
 class AtomicFile {
 public:
     // Makes the temporary file beside `target` (removing stale ones of this program first).
-    // Throws FileError naming the target: "is a folder", "cannot be written: <reason>".
+    // Throws FileError naming the target when it is a folder or cannot be written, and why.
     explicit AtomicFile(std::string target);
     // Without Commit the temporary file is removed and the target stays as it was.
     ~AtomicFile();
@@ -35,7 +35,8 @@ public:
     std::string TemporaryPath() const;
 
 private:
-    [[noreturn]] void Fail(const std::string& what, int error);
+    // Removes the temporary file and throws `message`.
+    [[noreturn]] void Fail(const Phrase& message);
     void Discard();
 
     std::string target_;

@@ -19,34 +19,33 @@ size_t Characters(const std::string& utf8) {
     return n;
 }
 
-// Why a name is refused, or "" for a good one.
-std::string Problem(const std::string& name) {
-    if (name.empty()) return "an empty line where a city name was expected";
+// Why a name is refused, or an empty phrase for a good one.
+Phrase Problem(const std::string& name) {
+    if (name.empty()) return Say("prázdný řádek místo jména města");
     for (unsigned char c : name)
-        if (c < 0x20) return "a city name holds a control character";
-    if (name.front() == ' ' || name.back() == ' ') return "a city name starts or ends with a blank";
+        if (c < 0x20) return Say("jméno města obsahuje řídicí znak");
+    if (name.front() == ' ' || name.back() == ' ') return Say("jméno města začíná nebo končí mezerou");
     if (Characters(name) > CityNameMaxCharacters)
-        return "the city name \"" + name + "\" is longer than " + std::to_string(CityNameMaxCharacters) + " characters";
-    return "";
+        return Say("jméno města \"{1}\" je delší než {2} znaků", name, CityNameMaxCharacters);
+    return Phrase();
 }
 
 }  // namespace
 
 CityNameList LoadCityNames(const std::string& root) {
     const std::string path = InFolder(root, CityNameFile);
-    const std::string fallback = "; cities are named \"Město\" and their number";
     CityNameList list;
     try {
         TextReader file = TextReader::Open(path);
         while (!file.AtEnd()) {
             std::string name = file.ReadString("a city name");
-            if (const std::string why = Problem(name); !why.empty()) file.FailAtLastValue(why);
+            if (const Phrase why = Problem(name); !why.Empty()) file.FailAtLastValue(why);
             list.Names.push_back(std::move(name));
         }
-        if (list.Names.empty()) throw FileError(path, 0, "the file holds no city names");
+        if (list.Names.empty()) throw FileError(path, 0, Say("soubor neobsahuje žádná jména měst"));
     } catch (const FileError& e) {
         list.Names.clear();
-        list.Warning = e.what() + fallback;
+        list.Warning = Say("{1}; města ponesou jméno „Město“ a své číslo", e.Said());
     }
     return list;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "world/phrase.h"
+
 namespace skyring {
 
 struct GameWorld;
@@ -18,7 +20,7 @@ inline constexpr size_t CityNameMaxCharacters = 24;
 
 struct CityNameList {
     std::vector<std::string> Names;  // UTF-8; empty when the file was missing or broken
-    std::string Warning;             // the one warning for a missing or broken file, else ""
+    Phrase Warning;                  // the one warning for a missing or broken file, else empty
 };
 
 // Reads the list of the game folder `root` ("" or "." for the working folder). A missing file,

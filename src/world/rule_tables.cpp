@@ -21,8 +21,9 @@ namespace {
 // The entry count of a table is kept in 16 bits.
 constexpr size_t MaxEntries = 65535;
 
-const char* const FieldNames[ResearchFieldCount + 1] = {
-    "", "infantry", "tanks", "air force", "navy", "space", "buildings", "Skyring", "weapons of mass destruction",
+const Phrase FieldNames[ResearchFieldCount + 1] = {
+    Phrase(),          Say("pěchota"), Say("tanky"),   Say("letectvo"), Say("námořnictvo"),
+    Say("vesmír"),     Say("budovy"),  Say("Skyring"), Say("zbraně hromadného ničení"),
 };
 
 // Names the field being read for error messages: "UnitTypes[3].Attack", "UnitTypes[3].Cost[2]".
@@ -47,7 +48,7 @@ void ReadToEnd(TextReader& file, std::vector<Entry>& table, const char* tableNam
     table.assign(1, Entry{});
     while (!file.AtEnd()) {
         if (table.size() > MaxEntries)
-            file.Fail(std::string(tableName) + " holds at most " + std::to_string(MaxEntries) + " entries");
+            file.Fail(Say("{1} smí mít nejvýše {2} položek", tableName, MaxEntries));
         table.emplace_back();
         if (file.OnlyBlanksLeft()) break;
         readEntry(file, table.back(), FieldName(tableName, table.size() - 1));
@@ -61,7 +62,7 @@ void ReadLinesToEnd(TextReader& file, std::vector<std::string>& table, const cha
     table.assign(1, std::string());
     while (!file.AtEnd()) {
         if (table.size() > MaxEntries)
-            file.Fail(std::string(tableName) + " holds at most " + std::to_string(MaxEntries) + " entries");
+            file.Fail(Say("{1} smí mít nejvýše {2} položek", tableName, MaxEntries));
         if (file.OnlyBlanksLeft()) {
             table.emplace_back();
             break;
@@ -119,8 +120,8 @@ void ReadMilitaryGroup(TextReader& f, skupina& g, const FieldName& name) {
     const int64_t units = count > 1 ? count - 1 : 0;
     // Every unit line takes at least two bytes; a larger count cannot be right.
     if (units > 0 && uint64_t(units) > f.RemainingBytes() / 2 + 1)
-        f.FailAtLastValue("the count " + std::to_string(count) + " of " + name("AllowedUnits") +
-               " promises more unit types than the rest of the file holds");
+        f.FailAtLastValue(Say("počet {1} pro {2} slibuje víc typů jednotek, než kolik jich zbytek souboru obsahuje", count,
+                              name("AllowedUnits")));
     g.AllowedUnits.assign(size_t(units) + 1, 0);
     for (int64_t i = 1; i <= units; ++i) g.AllowedUnits[size_t(i)] = f.Read<uint16_t>(name("AllowedUnits", int(i)));
 }
@@ -133,8 +134,7 @@ void ReadResearch(TextReader& f, RuleSet& rules) {
         // A ladder with no level sends the research cost past its table, and one with a
         // single level makes every level free: neither is a usable ladder.
         if (levels < 2)
-            f.FailAtLastValue("the research ladder " + table + " (" + FieldNames[field] + ") needs at least two levels, found " +
-                   std::to_string(levels));
+            f.FailAtLastValue(Say("výzkum {1} ({2}) potřebuje aspoň dvě úrovně, má jich {3}", table, FieldNames[field], levels));
         auto& ladder = rules.TechLevels[field];
         ladder.assign(count, technologie{});
         for (int k = 1; k <= levels; ++k) {
@@ -241,6 +241,7 @@ RuleLoadResult LoadRuleTables(RuleSet& rules, const std::string& root) {
         } catch (const FileError& e) {
             result.FailedFile = path;
             result.Error = e.what();
+            result.ErrorPhrase = e.Said();
             return result;
         }
         if (step.file == SpecialBuildingFile) {
@@ -250,6 +251,7 @@ RuleLoadResult LoadRuleTables(RuleSet& rules, const std::string& root) {
                 RewriteSpecialBuildings(rules, path);
             } catch (const FileError& e) {
                 result.Warning = e.what();
+                result.WarningPhrase = e.Said();
             }
         }
     }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "world/phrase.h"
 #include "world/records.h"
 
 namespace skyring {
@@ -10,10 +11,12 @@ namespace skyring {
 struct RuleLoadResult {
     bool Complete = false;     // all twelve files were read
     std::string FailedFile;    // the file that stopped the loading, when not complete
-    std::string Error;         // the message naming file and line
+    std::string Error;         // the message naming file and line, in the player's language
+    Phrase ErrorPhrase;        // the same as a phrase, for the user-interface port
     // A problem that did not stop the loading: the special-building file could not be
     // rewritten (a read-only game folder). Empty when there was none.
     std::string Warning;
+    Phrase WarningPhrase;
 };
 
 // Reads the files in their fixed order from root + "/Data/Game data/", appending to `rules`

@@ -157,26 +157,25 @@ int OpenInputFile(const std::string& path, uint64_t& size) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;
-        throw FileError(path, 0, error == ENOENT ? "File not found" : "cannot be opened: " + SystemErrorText(error));
+        if (error == ENOENT) throw FileError(path, 0, Say("soubor neexistuje"));
+        throw FileError(path, 0, Say("soubor nelze otevřít ({1})", SystemErrorPhrase(error)));
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
-        throw FileError(path, 0, "cannot be opened: " + SystemErrorText(error));
+        throw FileError(path, 0, Say("soubor nelze otevřít ({1})", SystemErrorPhrase(error)));
     }
-    const char* refusal = S_ISDIR(info.st_mode) ? "is a folder, not a file"
-                          : !S_ISREG(info.st_mode) ? "is not a regular file (a device, a pipe or a socket)"
-                                                   : nullptr;
-    if (refusal) {
+    if (S_ISDIR(info.st_mode) || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        throw FileError(path, 0, refusal);
+        if (S_ISDIR(info.st_mode)) throw FileError(path, 0, Say("je to složka, ne soubor"));
+        throw FileError(path, 0, Say("není to obyčejný soubor (je to zařízení, roura nebo socket)"));
     }
     size = uint64_t(info.st_size);
     if (size > MaxFileBytes) {
         ::close(fd);
-        throw FileError(path, 0, "is " + std::to_string(size) + " bytes, more than the largest file the game reads (" +
-                                     std::to_string(MaxFileBytes) + " bytes)");
+        throw FileError(path, 0, Say("soubor má {1} bajtů, víc než největší soubor, který hra čte ({2} bajtů)", size,
+                                     MaxFileBytes));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -189,9 +188,8 @@ constexpr size_t ReadPiece = size_t(1) << 20;
 // file read as text must not fill the memory line by line.
 constexpr size_t LongestTextLine = size_t(1) << 20;
 
-std::string TooLarge() {
-    return "grew while it was read to more than the largest file the game reads (" + std::to_string(MaxFileBytes) +
-           " bytes)";
+Phrase TooLarge() {
+    return Say("soubor během čtení narostl nad největší soubor, který hra čte ({1} bajtů)", MaxFileBytes);
 }
 
 }  // namespace
@@ -209,7 +207,7 @@ std::string ReadFileBytes(const std::string& path) {
             if (errno == EINTR) continue;
             const int error = errno;
             ::close(fd);
-            throw FileError(path, 0, "cannot be read: " + SystemErrorText(error));
+            throw FileError(path, 0, Say("soubor nelze přečíst ({1})", SystemErrorPhrase(error)));
         }
         bytes.append(piece, size_t(got));
         if (bytes.size() > MaxFileBytes) {
@@ -248,8 +246,8 @@ TextReader::~TextReader() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-void TextReader::Fail(const std::string& message) const { throw FileError(fileName_, line_, message); }
-void TextReader::FailAtLastValue(const std::string& message) const {
+void TextReader::Fail(const Phrase& message) const { throw FileError(fileName_, line_, message); }
+void TextReader::FailAtLastValue(const Phrase& message) const {
     throw FileError(fileName_, valueLine_, message);
 }
 
@@ -267,7 +265,7 @@ size_t TextReader::Fill(size_t want) {
         const ssize_t got = ::read(fd_, buffer + have, capacity_ - have);
         if (got < 0) {
             if (errno == EINTR) continue;
-            Fail("cannot be read: " + SystemErrorText(errno));
+            Fail(Say("soubor nelze přečíst ({1})", SystemErrorPhrase(errno)));
         }
         if (got == 0) {
             sourceDone_ = true;
@@ -294,7 +292,7 @@ bool TextReader::OnlyBlanksLeft() {
         const ssize_t got = ::pread(fd_, piece, sizeof piece, off_t(offset));
         if (got < 0) {
             if (errno == EINTR) continue;
-            Fail("cannot be read: " + SystemErrorText(errno));
+            Fail(Say("soubor nelze přečíst ({1})", SystemErrorPhrase(errno)));
         }
         if (got == 0) return true;
         for (ssize_t i = 0; i < got; ++i)
@@ -303,17 +301,28 @@ bool TextReader::OnlyBlanksLeft() {
     }
 }
 
-void TextReader::FailAtEnd(std::string_view expected, std::string_view what) const {
-    std::string message = "expected " + std::string(expected) + " for " + std::string(what);
+void TextReader::FailAtEnd(Expected expected, std::string_view what) const {
+    const std::string field(what);
     // Lines that end in CR alone read as one long line, and the values run out at once.
-    if (loneCarriageReturn_)
-        message += ", but " + std::string(LinesEndInCrAlone) + " (the game's files end them in CR LF)";
-    else
-        message += ", found the end of the file";
-    Fail(message);
+    if (loneCarriageReturn_) {
+        switch (expected) {
+            case Expected::WholeNumber:
+                Fail(Say("pro {1} se čekalo celé číslo, řádky souboru však končí samotným CR (soubory hry je ukončují CR LF)", field));
+            case Expected::Number:
+                Fail(Say("pro {1} se čekalo číslo, řádky souboru však končí samotným CR (soubory hry je ukončují CR LF)", field));
+            case Expected::LineOfText:
+                Fail(Say("pro {1} se čekal řádek textu, řádky souboru však končí samotným CR (soubory hry je ukončují CR LF)", field));
+        }
+    }
+    switch (expected) {
+        case Expected::WholeNumber: Fail(Say("pro {1} se čekalo celé číslo, soubor však skončil", field));
+        case Expected::Number: Fail(Say("pro {1} se čekalo číslo, soubor však skončil", field));
+        case Expected::LineOfText: break;
+    }
+    Fail(Say("pro {1} se čekal řádek textu, soubor však skončil", field));
 }
 
-std::string_view TextReader::NextToken(std::string_view expected, std::string_view what) {
+std::string_view TextReader::NextToken(Expected expected, std::string_view what) {
     for (;;) {
         while (cur_ < end_ && IsBlank(*cur_)) {
             if (*cur_ == '\n') ++line_;
@@ -352,9 +361,9 @@ void TextReader::SkipRestOfLine() {
 }
 
 int64_t TextReader::ReadIntSlowly(std::string_view what) {
-    const std::string_view token = NextToken("a whole number", what);
+    const std::string_view token = NextToken(Expected::WholeNumber, what);
     auto expectedNumber = [&] {
-        Fail("expected a whole number for " + std::string(what) + ", found " + QuoteFileBytes(token));
+        Fail(Say("pro {1} se čekalo celé číslo, je tam {2}", std::string(what), QuoteFileBytes(token)));
     };
     // from_chars takes a minus sign only; a plus sign is allowed before digits.
     size_t start = 0;
@@ -366,7 +375,7 @@ int64_t TextReader::ReadIntSlowly(std::string_view what) {
     const char* tokenEnd = token.data() + token.size();
     const auto [next, error] = std::from_chars(token.data() + start, tokenEnd, value);
     if (error == std::errc::result_out_of_range)
-        Fail("the number " + QuoteFileBytes(token) + " for " + std::string(what) + " is out of range");
+        Fail(Say("číslo {1} pro {2} je mimo povolený rozsah", QuoteFileBytes(token), std::string(what)));
     if (error != std::errc() || next != tokenEnd) expectedNumber();
     cur_ = tokenEnd;
     SkipRestOfLine();
@@ -374,31 +383,34 @@ int64_t TextReader::ReadIntSlowly(std::string_view what) {
 }
 
 long double TextReader::ReadReal(std::string_view what) {
-    const std::string_view token = NextToken("a number", what);
+    const std::string_view token = NextToken(Expected::Number, what);
+    auto expectedNumber = [&] {
+        Fail(Say("pro {1} se čekalo číslo, je tam {2}", std::string(what), QuoteFileBytes(token)));
+    };
 
     // strtold needs a terminated string; a real is short, anything longer is not one.
     char buffer[96];
     if (token.size() >= sizeof buffer)
-        Fail("expected a number for " + std::string(what) + ", found " + QuoteFileBytes(token));
+        expectedNumber();
     std::memcpy(buffer, token.data(), token.size());
     buffer[token.size()] = '\0';
     // Hexadecimal floats are strtold's, not the files'.
     if (std::strpbrk(buffer, "xX"))
-        Fail("expected a number for " + std::string(what) + ", found " + QuoteFileBytes(token));
+        expectedNumber();
     char* parsed = nullptr;
     errno = 0;
     const long double value = strtold_l(buffer, &parsed, CLocale());
     if (parsed != buffer + token.size())
-        Fail("expected a number for " + std::string(what) + ", found " + QuoteFileBytes(token));
+        expectedNumber();
     if (errno == ERANGE && std::isinf(value))
-        Fail("the number " + QuoteFileBytes(token) + " for " + std::string(what) + " is out of range");
+        Fail(Say("číslo {1} pro {2} je mimo povolený rozsah", QuoteFileBytes(token), std::string(what)));
     cur_ = token.data() + token.size();
     SkipRestOfLine();
     return value;
 }
 
 std::string TextReader::ReadString(std::string_view what) {
-    if (AtEnd()) FailAtEnd("a line of text", what);
+    if (AtEnd()) FailAtEnd(Expected::LineOfText, what);
     valueLine_ = line_;
     std::string spanning;  // only a line that runs over the end of the piece in hand
     std::string_view line;
@@ -418,16 +430,14 @@ std::string TextReader::ReadString(std::string_view what) {
         spanning.append(cur_, size_t(end_ - cur_));
         cur_ = end_;
         if (spanning.size() > LongestTextLine)
-            FailAtLastValue("the line of text for " + std::string(what) + " is longer than " +
-                            std::to_string(LongestTextLine) + " bytes");
+            FailAtLastValue(Say("řádek textu pro {1} je delší než {2} bajtů", std::string(what), LongestTextLine));
         if (Fill(1) == 0) {
             line = spanning;
             break;
         }
     }
     if (line.size() > LongestTextLine)
-        FailAtLastValue("the line of text for " + std::string(what) + " is longer than " + std::to_string(LongestTextLine) +
-                        " bytes");
+        FailAtLastValue(Say("řádek textu pro {1} je delší než {2} bajtů", std::string(what), LongestTextLine));
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.find('\r') != std::string_view::npos) loneCarriageReturn_ = true;
     return Cp1250ToUtf8(line);

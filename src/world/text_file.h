@@ -23,8 +23,8 @@ inline constexpr uint64_t MaxFileBytes = 2147483647;
 
 class TextReader {
 public:
-    // Opens a file to be read as it is parsed. Throws FileError: "File not found", "is a
-    // folder, not a file", "is not a regular file", "is N bytes, more than ...".
+    // Opens a file to be read as it is parsed. Throws FileError: the file does not exist, is a
+    // folder, is not a regular file, or is larger than MaxFileBytes.
     static TextReader Open(const std::string& path);
     // A reader over bytes already in memory (Windows-1250, any line ends).
     TextReader(std::string fileName, std::string bytes);
@@ -77,13 +77,16 @@ public:
     int Line() const { return line_; }  // 1-based line number of the read position
     int LastValueLine() const { return valueLine_; }  // line the last value was read from
     // Fails naming the line of the last value read (for a value that was read but is wrong).
-    [[noreturn]] void FailAtLastValue(const std::string& message) const;
+    [[noreturn]] void FailAtLastValue(const Phrase& message) const;
     const std::string& FileName() const { return fileName_; }
     // Bytes after the read position (for checking counts before reserving memory).
     uint64_t RemainingBytes() const { return size_ > Offset() ? size_ - Offset() : 0; }
-    [[noreturn]] void Fail(const std::string& message) const;
+    [[noreturn]] void Fail(const Phrase& message) const;
 
 private:
+    // What a read expects, for its message at the end of the file.
+    enum class Expected : uint8_t { WholeNumber, Number, LineOfText };
+
     // Enough for the longest token a message or a number needs and its line end.
     static constexpr ptrdiff_t FastLookahead = 32;
     static constexpr size_t TokenLookahead = 128;
@@ -113,10 +116,10 @@ private:
     size_t Fill(size_t want);
     // Skips blanks and line breaks to the next value and returns it up to the next blank (at
     // most TokenLookahead bytes of it); the end of the file fails with "expected <expected>".
-    std::string_view NextToken(std::string_view expected, std::string_view what);
+    std::string_view NextToken(Expected expected, std::string_view what);
     // Moves past the line the read position is on.
     void SkipRestOfLine();
-    [[noreturn]] void FailAtEnd(std::string_view expected, std::string_view what) const;
+    [[noreturn]] void FailAtEnd(Expected expected, std::string_view what) const;
     uint64_t Offset() const { return baseOffset_ + uint64_t(cur_ - base_); }  // of the read position
 
     std::string fileName_;

@@ -31,7 +31,7 @@ std::vector<std::string> ReportLines(const std::string& output) {
     std::vector<std::string> lines = LinesOf(output);
     EXPECT_FALSE(lines.empty());
     if (lines.empty()) return lines;
-    EXPECT_EQ(lines[0].rfind("skyring-cli: portable: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("skyring-cli: přenosná hra: ", 0), 0u) << lines[0];
     lines.erase(lines.begin());
     return lines;
 }
@@ -70,8 +70,8 @@ TEST(BalanceCommand, ASmallRunPrintsWellFormedLinesAndTheSameLinesAgain) {
         }
     }
     EXPECT_EQ(lines[3], "summary player settler seeds 3-5 months 12 size 40 30 computers 3");
-    EXPECT_NE(first.output.find("\nattack: median "), std::string::npos) << first.output;
-    EXPECT_NE(first.output.find("\nfirst city kept to the end: "), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("\nútok: medián "), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("\nprvní město udrženo do konce: "), std::string::npos) << first.output;
 
     const ToolRun again = RunTool(arguments);
     EXPECT_EQ(again.output, first.output) << "the same seeds played differently";
@@ -89,10 +89,10 @@ TEST(BalanceCommand, RefusesBadOptionsWithAReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"--seeds 5-2", "the last seed is below the first"},
-        {"--seeds x", "--seeds expects a seed or a range of seeds"},
-        {"--months 1", "--months must be 2 to 100000"},
-        {"--player brave", "--player is idle or settler, not \"brave\""},
+        {"--seeds 5-2", "poslední semínko je menší než první"},
+        {"--seeds x", "--seeds čeká semínko nebo rozsah semínek"},
+        {"--months 1", "--months musí být 2 až 100000"},
+        {"--player brave", "--player je idle nebo settler, ne \"brave\""},
         {"--size 2 2", "Mapa musí mít alespoň"},
     };
     TempFolder folder;
@@ -105,7 +105,7 @@ TEST(BalanceCommand, RefusesBadOptionsWithAReason) {
     }
     const ToolRun help = RunTool("balance --help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.output.find("first-city-lost  the month the first city founded was taken or destroyed"),
+    EXPECT_NE(help.output.find("first-city-lost  měsíc, kdy bylo první založené město dobyto nebo zničeno"),
               std::string::npos)
         << help.output;
 }

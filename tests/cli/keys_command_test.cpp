@@ -92,7 +92,7 @@ TEST_F(KeysCommand, BadKeyTextAndAMissingGameExitWithAReason) {
 
     run = RunTool("keys " + Common());
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.output.find("--keys is required"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--keys je povinná volba"), std::string::npos) << run.output;
 }
 
 }  // namespace

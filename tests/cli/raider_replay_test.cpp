@@ -63,7 +63,7 @@ TEST(RaiderReplay, ARecordedGameWithARaiderEventReplaysWithTheToolToItsEnd) {
     const testing::ToolRun run = testing::RunTool("replay '" + (folder / "report").string() + "' --root game --out '" +
                                                   (folder / "replayed.sav").string() + "'");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("the replay reached the game of end.sav exactly"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("přehrání došlo přesně ke hře z end.sav"), std::string::npos) << run.output;
     fs::remove_all(folder);
 }
 

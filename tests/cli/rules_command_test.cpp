@@ -31,7 +31,7 @@ TEST(RulesCommand, PrintsTheSizeOfEveryTable) {
     EXPECT_EQ(run.status, 0) << run.output;
     // --root makes the run portable, which the tool says first (on stderr).
     EXPECT_EQ(run.output,
-              "skyring-cli: portable: reading and writing in " + folder.Path().string() + " (found through --root)\n"
+              "skyring-cli: přenosná hra: čte a zapisuje ve složce " + folder.Path().string() + " (nalezena jako --root)\n"
               "UnitTypes 2\nBuildingNames 2\nBuildingPrices 2\nBuildingSites 2\nSpecialBuildings 2\n"
               "ProductionEntries 1\nTerrainTypes 1\nPollutionLimits 2\nPollutionOutputs 1\nCityBuildingTypes 1\n"
               "MilitaryGroups 3\nTechLevels[1] 2\nTechLevels[2] 2\nTechLevels[3] 2\nTechLevels[4] 2\n"
@@ -48,13 +48,14 @@ TEST(RulesCommand, ABadRuleFileExitsWithFileLineAndReason) {
     const ToolRun run = RunTool("rules --root '" + folder.Path().string() + "'");
     EXPECT_EQ(run.status, 1);
     const std::string expected = folder.Path().string() +
-                                 "/Data/Game data/povrch.vlk, line 3: expected a whole number for "
-                                 "TerrainTypes[1].GenerationWeight, found \"lots\"";
+                                 "/Data/Game data/povrch.vlk, řádek 3: pro TerrainTypes[1].GenerationWeight se čekalo "
+                                 "celé číslo, je tam \"lots\"";
     EXPECT_NE(run.output.find(expected), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("usage"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("použití"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("pravidla hry nelze načíst: "), std::string::npos) << run.output;
 
     TempFolder empty;
     const ToolRun missing = RunTool("rules --root '" + empty.Path().string() + "'");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.output.find("jednotky.vlk: File not found"), std::string::npos) << missing.output;
+    EXPECT_NE(missing.output.find("jednotky.vlk: soubor neexistuje"), std::string::npos) << missing.output;
 }

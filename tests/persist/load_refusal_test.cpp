@@ -4,6 +4,7 @@
 
 #include "persist/layout_world.h"
 #include "persist/saved_game.h"
+#include "support/english.h"
 #include "support/temp_folder.h"
 
 namespace skyring {
@@ -104,6 +105,7 @@ const HostileCase hostileCases[] = {
 };
 
 TEST(LoadRefusal, HostileValuesAreRefusedNamingFileLineAndWhat) {
+    skyring::testing::EnglishTexts english;  // the messages as an English player reads them
     testing::TempFolder folder;
     GameWorld world;
     BuildGameInProgress(world);
@@ -183,6 +185,7 @@ TEST(LoadRefusal, ACurrentUnitAboveTheStoredUnitsIsNoCurrentUnit) {
 }
 
 TEST(LoadRefusal, AMissingFileOrIncompleteRulesLeaveTheGameAlone) {
+    skyring::testing::EnglishTexts english;  // the messages as an English player reads them
     testing::TempFolder folder;
     GameWorld world;
     BuildGameInProgress(world);

@@ -6,6 +6,7 @@
 
 #include "persist/layout_world.h"
 #include "persist/saved_game.h"
+#include "support/english.h"
 #include "support/temp_folder.h"
 #include "support/file_faults.h"
 
@@ -300,6 +301,7 @@ TEST(SavedGameFiles, AFailedSaveKeepsThePreviousFile) {
 }
 
 TEST(SavedGameFiles, ALogThatCannotBeWrittenDoesNotStopTheSave) {
+    skyring::testing::EnglishTexts english;  // the messages as an English player reads them
     testing::TempFolder folder;
     GameWorld world;
     BuildLayoutWorld(world);

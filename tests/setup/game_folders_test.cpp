@@ -7,6 +7,7 @@
 #include <map>
 
 #include "setup/game_folders.h"
+#include "support/english.h"
 #include "support/temp_folder.h"
 
 namespace skyring {
@@ -142,8 +143,29 @@ TEST_F(FolderWorld, MakeWritableMakesMissingFoldersAndNamesOnesItCannotMake) {
     std::ofstream(Path("home/plain-file")) << "x";
     const std::string problem = MakeWritable(Path("home/plain-file/skyring-dominion"));
     EXPECT_NE(problem.find(Path("home/plain-file/skyring-dominion").string()), std::string::npos) << problem;
-    EXPECT_NE(problem.find("could not be made"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("nelze vytvořit"), std::string::npos) << problem;
+    EXPECT_NE(MakeWritable(Path("home/plain-file")).find("není složka"), std::string::npos);
+
+    testing::EnglishTexts english;
+    const std::string shown = MakeWritable(Path("home/plain-file/skyring-dominion"));
+    EXPECT_NE(shown.find(Path("home/plain-file/skyring-dominion").string() + " could not be made"), std::string::npos) << shown;
     EXPECT_NE(MakeWritable(Path("home/plain-file")).find("is not a folder"), std::string::npos);
+}
+
+TEST_F(FolderWorld, TheConsoleLinesFollowTheLanguage) {
+    FolderSearch search = Search("nowhere/skyring");
+    search.Root = Path("work").string();
+    const GameFolders folders = FindGameFolders(search);
+    EXPECT_EQ(PortableNotice(folders), "přenosná hra: čte a zapisuje ve složce " + folders.Data.string() + " (nalezena jako --root)");
+    testing::EnglishTexts english;
+    EXPECT_EQ(PortableNotice(folders), "portable: reading and writing in " + folders.Data.string() + " (found through --root)");
+    try {
+        FindGameFolders(Search("nowhere/skyring"));
+        FAIL() << "no data folder, yet one was found";
+    } catch (const FolderError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("the game's data (a folder with Data/ inside) was not found: looked in ", 0), 0u)
+            << e.what();
+    }
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(NewGame, RaceRuleGivesStartLevelsOrARandomRaceWithTheWarning) {
     EXPECT_EQ(s.Players[1].ResearchLevel[6], 1);
     std::set<int> races;
     for (int64_t typed : {3, 99, -1, 3, 3, 3, 3, 3, 3, 3, 3, 3}) {
-        EXPECT_EQ(ChangeHumanRace(world, s, typed), UnknownRaceCaption);
+        EXPECT_EQ(ChangeHumanRace(world, s, typed), UnknownRaceCaption.Czech());
         races.insert(s.Players[1].Race);
     }
     EXPECT_EQ(races, (std::set<int>{1, 2}));
@@ -217,7 +217,7 @@ TEST_F(NewGame, OkBuildsTheWorldWithTwoBuildersPerPlayerOnOneSquare) {
     EXPECT_EQ(world.Map[first.X + 1][first.Y - 1].Visibility, 255);  // player 1 sees around
     EXPECT_TRUE(ui.MapTimerEnabled);
     EXPECT_EQ(ui.MinimapRedraws, 1);
-    EXPECT_EQ(ui.Lines, (std::vector<std::string>{std::string("INFO: ") + HelpText1, std::string("INFO: ") + HelpText2}));
+    EXPECT_EQ(ui.Lines, (std::vector<std::string>{"INFO: " + HelpText1.Czech(), "INFO: " + HelpText2.Czech()}));
 }
 
 TEST_F(NewGame, TheSmallestMapIsThreeByThree) {
@@ -336,7 +336,7 @@ TEST_F(NewGame, LargeMapFieldsWarnButAreAccepted) {
     EXPECT_TRUE(ui.Lines.empty());
     WarnAboutMapSize(world, 256);
     ASSERT_EQ(ui.Lines.size(), 1u);
-    EXPECT_EQ(ui.Lines[0], std::string("WARNING: ") + LargeMapWarning);
+    EXPECT_EQ(ui.Lines[0], "WARNING: " + LargeMapWarning.Czech());
 }
 
 }  // namespace

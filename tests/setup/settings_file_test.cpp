@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/settings_file.h"
+#include "support/english.h"
 #include "support/temp_folder.h"
 #include "world/text_file.h"
 
@@ -84,6 +85,7 @@ TEST(SettingsFile, RoundTripKeepsEverySwitchAndNumber) {
 }
 
 TEST(SettingsFile, MissingOrMalformedFileNamesFileAndLine) {
+    skyring::testing::EnglishTexts english;  // the messages as an English player reads them
     TempFolder folder;
     const std::string missing = folder / "nastaveni.vlk";
     try {
@@ -102,6 +104,7 @@ TEST(SettingsFile, MissingOrMalformedFileNamesFileAndLine) {
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), bad + ", line 32: expected a whole number for Numbers[2], found \"x\"");
+        EXPECT_EQ(e.Said().Czech(), bad + ", řádek 32: pro Numbers[2] se čekalo celé číslo, je tam \"x\"");
     }
 
     const std::string shortFile = folder.Write("short.vlk", SettingsLines(std::vector<int64_t>(20, 1)));

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "world/atomic_file.h"
+#include "support/english.h"
 #include "support/file_faults.h"
 #include "support/temp_folder.h"
 
@@ -103,6 +104,7 @@ TEST(AtomicFile, WhatAKilledWriterLeftIsRemovedByTheNextWriteThere) {
 }
 
 TEST(AtomicFile, FailuresNameTheFileKeepTheOldOneAndLeaveNothing) {
+    skyring::testing::EnglishTexts english;  // the messages as an English player reads them
     TempFolder folder;
     // A folder where the file should be.
     folder.Write("hra.sav/keep.txt", "precious");

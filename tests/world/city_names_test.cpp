@@ -6,6 +6,7 @@
 #include <set>
 
 #include "world/city_names.h"
+#include "support/english.h"
 #include "support/temp_folder.h"
 #include "world/world.h"
 
@@ -19,7 +20,7 @@ TEST(CityNames, AreReadFromWindows1250AndPickedByTheSquare) {
     // "Lhota nad Bystřicí" and "Žďárec" in Windows-1250.
     game.Write(skyring::CityNameFile, "Dubov\r\nLhota nad Byst\xF8ic\xED\r\n\x8E\xEF\xE1rec\r\n");
     const CityNameList list = LoadCityNames(game.Path().string());
-    EXPECT_EQ(list.Warning, "");
+    EXPECT_TRUE(list.Warning.Empty()) << list.Warning.Czech();
     EXPECT_EQ(list.Names, (std::vector<std::string>{"Dubov", "Lhota nad Bystřicí", "Žďárec"}));
 
     // The square decides, not the city's number: compaction renumbers cities, and a captured
@@ -53,7 +54,7 @@ TEST(CityNames, OfAWorldCityComeFromItsSquareAndTheListOfTheRun) {
 // about as often as any other.
 TEST(CityNames, TheGamesListSpreadsOverTheMap) {
     const CityNameList list = LoadCityNames("game");
-    ASSERT_EQ(list.Warning, "");
+    ASSERT_TRUE(list.Warning.Empty()) << list.Warning.Czech();
     ASSERT_GE(list.Names.size(), 500u);
     EXPECT_EQ(std::set<std::string>(list.Names.begin(), list.Names.end()).size(), list.Names.size()) << "a name twice";
 
@@ -78,19 +79,27 @@ TEST(CityNames, TheGamesListSpreadsOverTheMap) {
     for (const auto& [name, n] : uses) EXPECT_LT(n, 3 * mean) << name << " is picked far too often";
 }
 
+// The warning is shown in the player's language (here English) and recorded in Czech.
 TEST(CityNames, AMissingOrBrokenListNamesEveryCityByNumberWithOneWarning) {
+    skyring::testing::EnglishTexts english;
     struct Case {
         const char* What;
         const char* Bytes;  // nullptr: no file
         const char* Warning;
+        const char* Czech;
     };
     const Case cases[] = {
-        {"missing", nullptr, "mesta.vlk: File not found"},
-        {"empty", "", "mesta.vlk: the file holds no city names"},
-        {"an empty line", "Dubov\r\n\r\nLipany\r\n", "mesta.vlk, line 2: an empty line where a city name was expected"},
-        {"too long", "Dubov\r\nLipany\r\nHorni Dolni Predni Zadni Lhota\r\n", "mesta.vlk, line 3: the city name"},
-        {"binary", "Dubov\r\nLip\x01\x02\r\n", "mesta.vlk, line 2: a city name holds a control character"},
-        {"blank at the end", "Dubov \r\n", "mesta.vlk, line 1: a city name starts or ends with a blank"},
+        {"missing", nullptr, "mesta.vlk: File not found", "mesta.vlk: soubor neexistuje"},
+        {"empty", "", "mesta.vlk: the file holds no city names", "mesta.vlk: soubor neobsahuje žádná jména měst"},
+        {"an empty line", "Dubov\r\n\r\nLipany\r\n", "mesta.vlk, line 2: an empty line where a city name was expected",
+         "mesta.vlk, řádek 2: prázdný řádek místo jména města"},
+        {"too long", "Dubov\r\nLipany\r\nHorni Dolni Predni Zadni Lhota\r\n",
+         "mesta.vlk, line 3: the city name \"Horni Dolni Predni Zadni Lhota\" is longer than 24 characters",
+         "mesta.vlk, řádek 3: jméno města \"Horni Dolni Predni Zadni Lhota\" je delší než 24 znaků"},
+        {"binary", "Dubov\r\nLip\x01\x02\r\n", "mesta.vlk, line 2: a city name holds a control character",
+         "mesta.vlk, řádek 2: jméno města obsahuje řídicí znak"},
+        {"blank at the end", "Dubov \r\n", "mesta.vlk, line 1: a city name starts or ends with a blank",
+         "mesta.vlk, řádek 1: jméno města začíná nebo končí mezerou"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -98,9 +107,13 @@ TEST(CityNames, AMissingOrBrokenListNamesEveryCityByNumberWithOneWarning) {
         if (c.Bytes) game.Write(skyring::CityNameFile, c.Bytes);
         const CityNameList list = LoadCityNames(game.Path().string());
         EXPECT_TRUE(list.Names.empty());
-        EXPECT_NE(list.Warning.find(c.Warning), std::string::npos) << list.Warning;
-        EXPECT_NE(list.Warning.find("\"Město\""), std::string::npos) << "the warning says what the player will see";
-        EXPECT_EQ(list.Warning.find('\n'), std::string::npos) << "one warning, one line";
+        const std::string shown = list.Warning.Shown();
+        const std::string czech = list.Warning.Czech();
+        EXPECT_NE(shown.find(c.Warning), std::string::npos) << shown;
+        EXPECT_NE(czech.find(c.Czech), std::string::npos) << czech;
+        EXPECT_NE(shown.find("\"Město\""), std::string::npos) << "the warning says what the player will see";
+        EXPECT_NE(czech.find("„Město“"), std::string::npos) << czech;
+        EXPECT_EQ(shown.find('\n'), std::string::npos) << "one warning, one line";
         EXPECT_EQ(CityName(list.Names, 12, 30, 40), "Město 12");
     }
 }

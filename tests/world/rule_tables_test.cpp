@@ -8,6 +8,7 @@
 #include <map>
 
 #include "support/rule_files.h"
+#include "support/english.h"
 #include "support/file_faults.h"
 #include "world/rule_tables.h"
 #include "support/temp_folder.h"
@@ -135,6 +136,7 @@ TEST_F(RuleFiles, SpecialBuildingsWithAZeroAreDroppedFromTheFileButKeptInMemory)
 }
 
 TEST_F(RuleFiles, AFolderThatCannotBeWrittenOnlyWarnsAboutTheRewrite) {
+    EnglishTexts english;
     auto files = SmallRuleSet();
     files["specialbud.vlk"] = "12\n3\n0\n5\n";  // a zero pair: the file must be rewritten
     Write(files);
@@ -144,6 +146,8 @@ TEST_F(RuleFiles, AFolderThatCannotBeWrittenOnlyWarnsAboutTheRewrite) {
             const RuleLoadResult result = Load();
             if (!result.Complete) return 1;
             if (result.Warning.find(PathOf("specialbud.vlk") + ": cannot be written: File too large") != 0) return 2;
+            if (result.WarningPhrase.Czech().find(PathOf("specialbud.vlk") + ": soubor nelze zapsat (soubor je příliš velký)") != 0)
+                return 2;
             if (rules.SpecialBuildings.size() != 3u) return 3;
             if (rules.TechLevels[8].size() != 3u) return 4;  // the files after it are read
             return 0;
@@ -209,33 +213,43 @@ TEST_F(RuleFiles, BuildingNamesTakeEmptyLinesBetweenNamesButBlankLinesAtTheEndAs
     EXPECT_EQ(rules.BuildingNames, (std::vector<std::string>{"", "Město", "", "  ", "Pole"}));
 }
 
+// Shown in English, recorded in Czech.
 TEST_F(RuleFiles, LoadingStopsAtTheFirstBadFileNamingFileLineAndReason) {
+    EnglishTexts english;
     struct Case {
         const char* file;
         std::string bytes;  // empty with `remove` set: the file is missing
         bool remove;
         std::string error;  // after the file's path
         size_t unitTypes, terrainTypes;  // what was read before the stop
+        std::string czech;  // the same in Czech
     };
     std::string badAttack = SmallRuleSet()["jednotky.vlk"];
     badAttack.replace(badAttack.find("70000"), 5, "abc");
     const std::string ladders = ThreeLevelLadders();
     const Case cases[] = {
         {"jednotky.vlk", badAttack, false,
-         ", line 31: expected a whole number for UnitTypes[2].Attack, found \"abc\"", 3, 0},
+         ", line 31: expected a whole number for UnitTypes[2].Attack, found \"abc\"", 3, 0,
+         ", řádek 31: pro UnitTypes[2].Attack se čekalo celé číslo, je tam \"abc\""},
         {"jednotky.vlk", Lines({"Pěšák", "1", "2"}), false,
-         ", line 4: expected a whole number for UnitTypes[1].Defence, found the end of the file", 2, 0},
-        {"mestskebudovy.vlk", "", true, ": File not found", 3, 2},
+         ", line 4: expected a whole number for UnitTypes[1].Defence, found the end of the file", 2, 0,
+         ", řádek 4: pro UnitTypes[1].Defence se čekalo celé číslo, soubor však skončil"},
+        {"mestskebudovy.vlk", "", true, ": File not found", 3, 2, ": soubor neexistuje"},
         {"vojenskeskupiny.vlk", Lines({"Lidé", "0", "0", "0", "0", "0", "0", "0", "0", "100000", "14"}), false,
          ", line 10: the count 100000 of MilitaryGroups[1].AllowedUnits promises more unit types than the rest of "
          "the file holds",
-         3, 2},
+         3, 2,
+         ", řádek 10: počet 100000 pro MilitaryGroups[1].AllowedUnits slibuje víc typů jednotek, než kolik jich zbytek "
+         "souboru obsahuje"},
         {"vyzkum.vlk", ladders.substr(0, ladders.size() / 4) + Lines({"2", "Jediná", "10"}), false,
-         ", line 11: the research ladder TechLevels[3] (air force) needs at least two levels, found 1", 3, 2},
+         ", line 11: the research ladder TechLevels[3] (air force) needs at least two levels, found 1", 3, 2,
+         ", řádek 11: výzkum TechLevels[3] (letectvo) potřebuje aspoň dvě úrovně, má jich 1"},
         {"vyzkum.vlk", Lines({"0"}), false,
-         ", line 1: the research ladder TechLevels[1] (infantry) needs at least two levels, found 0", 3, 2},
+         ", line 1: the research ladder TechLevels[1] (infantry) needs at least two levels, found 0", 3, 2,
+         ", řádek 1: výzkum TechLevels[1] (pěchota) potřebuje aspoň dvě úrovně, má jich 0"},
         {"vyzkum.vlk", Lines({"65537"}), false,
-         ", line 1: the research ladder TechLevels[1] (infantry) needs at least two levels, found 0", 3, 2},
+         ", line 1: the research ladder TechLevels[1] (infantry) needs at least two levels, found 0", 3, 2,
+         ", řádek 1: výzkum TechLevels[1] (pěchota) potřebuje aspoň dvě úrovně, má jich 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file + c.error);
@@ -252,6 +266,7 @@ TEST_F(RuleFiles, LoadingStopsAtTheFirstBadFileNamingFileLineAndReason) {
         EXPECT_FALSE(result.Complete);
         EXPECT_EQ(result.FailedFile, path);
         EXPECT_EQ(result.Error, path + c.error);
+        EXPECT_EQ(result.ErrorPhrase.Czech(), path + c.czech);
         EXPECT_EQ(caseRules.UnitTypes.size(), c.unitTypes);
         EXPECT_EQ(caseRules.TerrainTypes.size(), c.terrainTypes);
     }
@@ -271,7 +286,7 @@ TEST_F(RuleFiles, ATableHoldsAtMost65535Entries) {
     Write(files);
     const RuleLoadResult result = LoadRuleTables(more, folder.Path().string());
     EXPECT_FALSE(result.Complete);
-    EXPECT_EQ(result.Error, PathOf("prodznec.vlk") + ", line 65536: PollutionOutputs holds at most 65535 entries");
+    EXPECT_EQ(result.Error, PathOf("prodznec.vlk") + ", řádek 65536: PollutionOutputs smí mít nejvýše 65535 položek");
 }
 
 TEST(RuleFileNames, TheTwelveFilesInReadingOrder) {

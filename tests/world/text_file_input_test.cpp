@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <random>
 
+#include "support/english.h"
 #include "support/file_faults.h"
 #include "support/temp_folder.h"
 #include "world/text_file.h"
@@ -66,6 +67,7 @@ TEST(TextFileStream, ValuesAcrossThePiecesReadAsFromMemory) {
 }
 
 TEST(TextFileStream, MessagesDeepInALargeFileNameTheirLine) {
+    skyring::testing::EnglishTexts english;  // the messages as an English player reads them
     std::string bytes;
     for (int i = 0; i < 900000; ++i) bytes += "12\r\n";
     bytes += "  12x\r\n";
@@ -78,6 +80,7 @@ TEST(TextFileStream, MessagesDeepInALargeFileNameTheirLine) {
 }
 
 TEST(TextFileInput, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+    skyring::testing::EnglishTexts english;  // the messages as an English player reads them
     TempFolder folder;
     const std::string fifo = folder / "roura";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -98,6 +101,7 @@ TEST(TextFileInput, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
 }
 
 TEST(TextFileInput, AFileLargerThanAnyGameIsRefusedBeforeItIsRead) {
+    skyring::testing::EnglishTexts english;  // the messages as an English player reads them
     TempFolder folder;
     const std::string path = folder / "obri.sav";
     // Sparse: it takes no room on the disk.
@@ -112,6 +116,7 @@ TEST(TextFileInput, AFileLargerThanAnyGameIsRefusedBeforeItIsRead) {
 }
 
 TEST(TextFileMessages, ControlBytesAreShownAsHexAndLongTokensCut) {
+    skyring::testing::EnglishTexts english;  // the messages as an English player reads them
     struct Case {
         std::string bytes;
         std::string message;
@@ -129,6 +134,7 @@ TEST(TextFileMessages, ControlBytesAreShownAsHexAndLongTokensCut) {
 }
 
 TEST(TextFileMessages, LinesThatEndInCarriageReturnAloneAreNamed) {
+    skyring::testing::EnglishTexts english;  // the messages as an English player reads them
     const std::string cr = ", but the file's lines end in CR alone (the game's files end them in CR LF)";
     struct Case {
         std::string bytes;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <filesystem>
 
+#include "support/english.h"
 #include "support/temp_folder.h"
 #include "support/file_faults.h"
 #include "world/text_file.h"
@@ -67,6 +68,7 @@ TEST(TextReaderStrings, NumberThenStringReadsTheNextLine) {
 }
 
 TEST(TextReaderErrors, NameTheFileTheLineAndWhatWasExpected) {
+    skyring::testing::EnglishTexts english;  // the messages as an English player reads them
     struct Case {
         std::string bytes;
         std::string expected;
@@ -96,6 +98,7 @@ TEST(TextReaderErrors, NameTheFileTheLineAndWhatWasExpected) {
 }
 
 TEST(TextReaderErrors, FileErrorCarriesFileAndLine) {
+    skyring::testing::EnglishTexts english;  // the messages as an English player reads them
     TextReader reader("Data/Game data/povrch.vlk", "Pláň\r\nx\r\n");
     reader.ReadString("TerrainTypes[1].Name");
     try {
@@ -116,6 +119,7 @@ TEST(TextReaderErrors, FileErrorCarriesFileAndLine) {
 }
 
 TEST(TextReaderErrors, MissingFileIsFileNotFound) {
+    skyring::testing::EnglishTexts english;  // the messages as an English player reads them
     TempFolder folder;
     const std::string path = folder / "missing.vlk";
     EXPECT_EQ(ErrorOf([&] { TextReader::Open(path); }), path + ": File not found");
@@ -260,6 +264,7 @@ TEST(TextWriterCommit, StreamedIntoTheFileAsInMemory) {
 }
 
 TEST(TextWriterCommit, FailureNamesTheFileAndKeepsWhatWasThere) {
+    skyring::testing::EnglishTexts english;  // the messages as an English player reads them
     TempFolder folder;
     TextWriter writer;
     writer.Int(5);

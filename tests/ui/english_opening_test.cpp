@@ -1,0 +1,138 @@
+// The opening played in English, as a player who reads no Czech plays it: the title screen, a
+// new game, a city founded, its window, the production menu, "End turn". Every text the front
+// end drew on the way (collected from ImGui's text calls) must be English: no Czech letter, no
+// Czech text of the catalogue whose English differs, no Czech name of the rule set.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include "screen/production_menu.h"
+#include "support/po_catalogue.h"
+#include "ui/drawn_text.h"
+#include "ui/windows_test_support.h"
+#include "world/language.h"
+
+namespace skyring::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HasCzechLetter(const std::string& text) {
+    static const char* const letters[] = {"á", "č", "ď", "é", "ě", "í", "ň", "ó", "ř", "š", "ť", "ú", "ů", "ý", "ž",
+                                          "Á", "Č", "Ď", "É", "Ě", "Í", "Ň", "Ó", "Ř", "Š", "Ť", "Ú", "Ů", "Ý", "Ž"};
+    for (const char* letter : letters)
+        if (text.find(letter) != std::string::npos) return true;
+    return false;
+}
+
+bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) || (static_cast<unsigned char>(c) & 0x80); }
+
+// `word` in `text` with no letter right before or after it.
+bool HoldsWord(const std::string& text, const std::string& word) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const bool before = at > 0 && IsLetter(text[at - 1]);
+        const bool after = at + word.size() < text.size() && IsLetter(text[at + word.size()]);
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
+// The Czech pieces that must not be seen: each text of the catalogue whose English differs,
+// split at its gaps and lines, pieces long enough to mean something.
+std::vector<std::string> CzechPieces() {
+    const fs::path catalogue = fs::canonical("/proc/self/exe").parent_path() / "po" / "en.po";
+    std::vector<std::string> pieces;
+    for (const testing::PoEntry& entry : testing::ReadPoCatalogue(catalogue.string())) {
+        if (entry.Translations.empty() || entry.Translations[0] == entry.Id) continue;
+        std::string piece;
+        auto keep = [&] {
+            while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+            while (!piece.empty() && piece.front() == ' ') piece.erase(piece.begin());
+            if (piece.size() >= 8 && piece.find(' ') != std::string::npos) pieces.push_back(piece);
+            piece.clear();
+        };
+        for (size_t i = 0; i < entry.Id.size(); ++i) {
+            if (entry.Id[i] == '\n' || (entry.Id[i] == '{' && i + 2 < entry.Id.size() && entry.Id[i + 2] == '}')) {
+                keep();
+                if (entry.Id[i] == '{') i += 2;
+                continue;
+            }
+            piece += entry.Id[i];
+        }
+        keep();
+    }
+    return pieces;
+}
+
+// The Czech names of the rule set and the cities that have an English name of their own.
+std::vector<std::string> CzechNames(const GameWorld& world) {
+    std::vector<std::string> names;
+    auto add = [&](const std::string& name) {
+        if (!name.empty() && TrName(name) != name) names.push_back(name);
+    };
+    for (const auto& t : world.Rules.UnitTypes) add(t.Name);
+    for (const auto& t : world.Rules.TerrainTypes) add(t.Name);
+    for (const auto& b : world.Rules.CityBuildingTypes) add(b.Name);
+    for (const auto& g : world.Rules.MilitaryGroups) add(g.Name);
+    for (const auto& field : world.Rules.TechLevels)
+        for (const auto& level : field) add(level.Name);
+    for (const auto& name : world.Rules.BuildingNames) add(name);
+    for (const auto& name : world.CityNames) add(name);
+    return names;
+}
+
+TEST(EnglishOpening, EveryTextDrawnFromTheTitleToTheEndOfTheFirstMonthIsEnglish) {
+    struct BackToCzech {
+        ~BackToCzech() { UseLanguage(Language::Czech, {}); }
+    } backToCzech;  // the other tests of this program read Czech, also after a failure here
+    UiHarness ui({}, [](const fs::path& gameFolder) {
+        std::ofstream(gameFolder.parent_path() / "predvolby.txt") << "language = en\n";
+    });
+    ASSERT_EQ(CurrentLanguage(), Language::English) << "the preferences' language was not taken";
+    DrawnTexts drawn;
+
+    StartSmallGame(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    const int city = FoundCityWithFirstBuilder(ui);
+    ASSERT_GT(city, 0);
+    const mesto& c = ui.World.Cities[city];
+    ClickSquareOnMap(ui, c.X, c.Y);
+    ui.WaitForWindow("Povrch");
+    ui.ClickItem("Upravit vyrobu");
+    ui.WaitForWindow("Nabídka možné výroby v tomto městě");
+    ui.ClickItem("ProductionList:0");
+    ui.Then([] { return true; }, "a frame");
+    ui.ClickItem("Začít stavět");
+    ui.WaitForWindow("Nabídka možné výroby v tomto městě");
+    ui.ClickItem("Zavřít okno");
+    ui.WaitForWindow("Povrch");
+    ui.ClickItem("Zavřít okno");
+    WaitForMap(ui);
+    ui.ClickItem("Konec kola");
+    WaitForMap(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    UseLanguage(Language::Czech, {});
+
+    ASSERT_GT(drawn.Texts().size(), 50u) << "the texts of the front end were not collected";
+    // The English name of Czech has its Czech name beside it, as a language choice should.
+    const std::set<std::string> allowed{"Čeština (Czech)"};
+    UseLanguageOfThisProgram(Language::English);
+    const std::vector<std::string> pieces = CzechPieces();
+    const std::vector<std::string> names = CzechNames(ui.World);
+    UseLanguage(Language::Czech, {});
+    ASSERT_FALSE(pieces.empty()) << "the build's English catalogue (po/en.po beside the test) is missing";
+    std::vector<std::string> czech;
+    for (const std::string& text : drawn.Texts()) {
+        if (allowed.count(text)) continue;
+        bool found = HasCzechLetter(text);
+        for (const std::string& piece : pieces) found = found || text.find(piece) != std::string::npos;
+        for (const std::string& name : names) found = found || HoldsWord(text, name);
+        if (found) czech.push_back(text);
+    }
+    EXPECT_TRUE(czech.empty()) << ::testing::PrintToString(czech);
+}
+
+}  // namespace
+}  // namespace skyring::uitest
