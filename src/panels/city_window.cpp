@@ -8,15 +8,14 @@
 #include "play/movement.h"
 #include "turn/production.h"
 #include "world/city_names.h"
+#include "world/language.h"
 #include "world/notify.h"
+#include "world/phrase.h"
 #include "world/saturating.h"
 
 namespace skyring {
 
 namespace {
-
-const char* const CostLabels[7] = {"",          "   Jidla : ", "   Prace : ", "   Plutonium : ",
-                                   "   Vardium : ", "   Vedy : ", "   Stesti : "};
 
 struct Square {
     int X = 0, Y = 0;
@@ -163,8 +162,8 @@ bool ChooseShownUnit(GameWorld& world, CityWindowState& state, int picture) {
         const int type = world.Units[unit].Type;
         const std::string name = world.ValidUnitType(type) ? world.Rules.UnitTypes[type].Name : "";
         NotifySwitchable(world, SwitchCityUnitMessages, LogKind::Message,
-                         "Byla zvolena jednotka cislo: " + std::to_string(unit) + " a typu : " + name + "pocatek je: " +
-                             std::to_string(state.UnitPage) + " konec: " + std::to_string(state.UnitCount));
+                         Say("Byla zvolena jednotka cislo: {1} a typu : {2}pocatek je: {3} konec: {4}", unit, Name(name),
+                             int(state.UnitPage), int(state.UnitCount)));
     }
     world.CurrentUnit = unit;
     state.ShownUnits[picture] = 0;
@@ -173,9 +172,9 @@ bool ChooseShownUnit(GameWorld& world, CityWindowState& state, int picture) {
 
 std::vector<std::string> QuickBuildList(const GameWorld& world) {
     std::vector<std::string> names;
-    for (size_t t = 1; t < world.Rules.UnitTypes.size(); ++t) names.push_back(world.Rules.UnitTypes[t].Name);
+    for (size_t t = 1; t < world.Rules.UnitTypes.size(); ++t) names.push_back(TrName(world.Rules.UnitTypes[t].Name));
     for (size_t b = 1; b < world.Rules.CityBuildingTypes.size(); ++b)
-        names.push_back(world.Rules.CityBuildingTypes[b].Name);
+        names.push_back(TrName(world.Rules.CityBuildingTypes[b].Name));
     return names;
 }
 
@@ -186,7 +185,7 @@ bool QuickBuild(GameWorld& world, int entry) {
     const int buildingTypes = RuleSet::Count(world.Rules.CityBuildingTypes);
     if (entry >= 1 && entry <= unitTypes) {
         CreateUnit(world, world.SelectedX, world.SelectedY, 0, uint16_t(entry), 1);
-        world.UI().Message("Jednotka " + world.Rules.UnitTypes[entry].Name + " byla úspěšně postavena");
+        world.UI().Message(Say("Jednotka {1} byla úspěšně postavena", Name(world.Rules.UnitTypes[entry].Name)));
         return true;
     }
     const int building = entry - unitTypes;
@@ -195,7 +194,7 @@ bool QuickBuild(GameWorld& world, int entry) {
         mesto& c = world.Cities[city];
         if (c.Buildings.empty()) c.Buildings.push_back(0);
         c.Buildings.push_back(uint8_t(building));
-        world.UI().Message("Budova " + world.Rules.CityBuildingTypes[building].Name + " byla úspěšně postavena");
+        world.UI().Message(Say("Budova {1} byla úspěšně postavena", Name(world.Rules.CityBuildingTypes[building].Name)));
         return true;
     }
     return false;
@@ -206,23 +205,34 @@ namespace {
 // Codes as words: a player reads a nation and a building, not their numbers. A code the rules do
 // not know keeps its number, so that nothing is hidden.
 std::string OwnerWord(const GameWorld& world, int owner) {
-    if (owner == 0) return "nikdo";
-    if (owner < 1 || owner >= int(world.Players.size())) return "hráč " + std::to_string(owner);
+    if (owner == 0) return Tr("nikdo");
+    if (owner < 1 || owner >= int(world.Players.size())) return Format(Tr("hráč {1}"), owner);
     const hraciinfo& p = world.Players[owner];
     const std::string& word = !p.Nation.empty() ? p.Nation : p.Name;
-    return word.empty() ? "hráč " + std::to_string(owner) : word;
+    return word.empty() ? Format(Tr("hráč {1}"), owner) : word;
 }
 
 std::string BuildingWord(const GameWorld& world, int code) {
-    if (code == BuildingNone) return "žádná";
+    if (code == BuildingNone) return Tr("žádná");
     if (code < int(world.Rules.BuildingNames.size()) && !world.Rules.BuildingNames[code].empty())
-        return world.Rules.BuildingNames[code];
+        return TrName(world.Rules.BuildingNames[code]);
     return std::to_string(code);
 }
 
 std::string TerrainWord(const GameWorld& world, int terrain) {
-    if (terrain >= 1 && terrain < int(world.Rules.TerrainTypes.size())) return world.Rules.TerrainTypes[terrain].Name;
+    if (terrain >= 1 && terrain < int(world.Rules.TerrainTypes.size())) return TrName(world.Rules.TerrainTypes[terrain].Name);
     return std::to_string(terrain);
+}
+
+// The unit's price line: its money, then each other cost it has, "   Jidla : 10" ...
+std::string UnitPriceLine(const jednotkainfo& type) {
+    std::string line = Format(Tr("Penez: {1}"), type.Price);
+    // Looked up at each call, so that the line follows the language of the moment.
+    const char* const costForms[7] = {"",          Tr("Jidla : {1}"), Tr("Prace : {1}"), Tr("Plutonium : {1}"),
+                                      Tr("Vardium : {1}"), Tr("Vedy : {1}"),  Tr("Stesti : {1}")};
+    for (int k = 1; k <= 6; ++k)
+        if (type.Cost[k] != 0) line += "   " + Format(costForms[k], type.Cost[k]);
+    return line;
 }
 
 }  // namespace
@@ -237,33 +247,33 @@ CityWindowTexts DescribeCityWindow(const GameWorld& world, const CityWindowState
     const int city = CityOnSelectedSquare(world);
 
     if (city > 0) {
-        t.CityName = CityName(world, city);
+        t.CityName = TrName(CityName(world, city));
         t.CityOwner = world.Cities[city].Owner;
     }
-    t.X = "X : " + std::to_string(x);
-    t.Y = "Y : " + std::to_string(y);
+    t.X = Format(Tr("X : {1}"), x);
+    t.Y = Format(Tr("Y : {1}"), y);
     const long double ownerMoney =
         square.SurfaceOwner < world.Players.size() ? world.Players[square.SurfaceOwner].Money : 0;
-    t.OwnerMoney = "Penize majitele : " + WholeNumberText(ownerMoney);
-    t.Terrain = "Povrch : " + TerrainWord(world, square.Terrain);
-    t.BuildingOwner = "Majitel budovy : " + OwnerWord(world, square.BuildingOwner);
-    t.SurfaceOwner = "Majitel povrchu : " + OwnerWord(world, square.SurfaceOwner);
-    t.Building = "Budova : " + BuildingWord(world, square.Building);
-    t.Pollution = "Znecisteni ctverce : " + std::to_string(square.Pollution);
-    if (square.Terrain < rules.TerrainTypes.size()) t.TerrainName = rules.TerrainTypes[square.Terrain].Name;
+    t.OwnerMoney = Format(Tr("Penize majitele : {1}"), WholeNumberText(ownerMoney));
+    t.Terrain = Format(Tr("Povrch : {1}"), TerrainWord(world, square.Terrain));
+    t.BuildingOwner = Format(Tr("Majitel budovy : {1}"), OwnerWord(world, square.BuildingOwner));
+    t.SurfaceOwner = Format(Tr("Majitel povrchu : {1}"), OwnerWord(world, square.SurfaceOwner));
+    t.Building = Format(Tr("Budova : {1}"), BuildingWord(world, square.Building));
+    t.Pollution = Format(Tr("Znecisteni ctverce : {1}"), square.Pollution);
+    if (square.Terrain < rules.TerrainTypes.size()) t.TerrainName = TrName(rules.TerrainTypes[square.Terrain].Name);
     if (square.SurfaceOwner != 0 || square.Building == BuildingCity) {
         int living = 0;
         for (uint32_t e : square.UnitsHere)
             if (world.IsLiveUnit(e)) ++living;
-        t.UnitsLine = "Počet jednotek ve městě :" + std::to_string(living);
+        t.UnitsLine = Format(Tr("Počet jednotek ve městě :{1}"), living);
     } else {
-        t.UnitsLine = "TENTO POZEMEK NEMA MAJITELE";
+        t.UnitsLine = Tr("TENTO POZEMEK NEMA MAJITELE");
     }
     if (square.Building >= BuildingCity && square.Building <= LastSquareBuilding &&
         square.Building < rules.BuildingNames.size())
-        t.BuildingName = rules.BuildingNames[square.Building];
-    t.PickedOrCity = "Zvolena pozice : " + std::to_string(state.PickedWorker);
-    t.CitySize = "Zde nestoji zadne mesto";
+        t.BuildingName = TrName(rules.BuildingNames[square.Building]);
+    t.PickedOrCity = Format(Tr("Zvolena pozice : {1}"), int(state.PickedWorker));
+    t.CitySize = Tr("Zde nestoji zadne mesto");
     for (int g = 1; g <= 3; ++g) t.Specialists[g] = "0";
     if (city == 0) return t;
 
@@ -271,27 +281,24 @@ CityWindowTexts DescribeCityWindow(const GameWorld& world, const CityWindowState
     // Production panel.
     if (c.ProducingUnit > 0 && world.ValidUnitType(c.ProducingUnit)) {
         const jednotkainfo& type = rules.UnitTypes[c.ProducingUnit];
-        t.ProductName = type.Name;
-        t.AttackLine = "Utok: " + std::to_string(type.Attack);
-        t.DefenceLine = "Obrana: " + std::to_string(type.Defence);
-        t.HealthLine = "Healt: " + std::to_string(type.MaxHealth);
-        t.PriceLine = "Penez: " + std::to_string(type.Price);
+        t.ProductName = TrName(type.Name);
+        t.AttackLine = Format(Tr("Utok: {1}"), type.Attack);
+        t.DefenceLine = Format(Tr("Obrana: {1}"), type.Defence);
+        t.HealthLine = Format(Tr("Healt: {1}"), type.MaxHealth);
+        t.PriceLine = UnitPriceLine(type);
         t.ProductionNeed = type.Price;
-        for (int k = 1; k <= 6; ++k) {
-            if (type.Cost[k] != 0) t.PriceLine += CostLabels[k] + std::to_string(type.Cost[k]);
-            t.ProductionNeed += type.Cost[k];
-        }
-        t.Producing = "Právě se staví jednotka " + type.Name;
+        for (int k = 1; k <= 6; ++k) t.ProductionNeed += type.Cost[k];
+        t.Producing = Format(Tr("Právě se staví jednotka {1}"), TrName(type.Name));
     } else if (c.ProducingBuilding > 0 && c.ProducingBuilding < int(rules.CityBuildingTypes.size())) {
         const budovymesta& b = rules.CityBuildingTypes[c.ProducingBuilding];
-        t.ProductName = b.Name;
-        t.AttackLine = "Produkce budovy : " + std::to_string(b.Production);
-        t.DefenceLine = "Udrzba budovy (penez za kolo) : " + std::to_string(b.Upkeep);
-        t.PriceLine = "Cena budovy (potrebna prace) : " + std::to_string(b.WorkCost);
+        t.ProductName = TrName(b.Name);
+        t.AttackLine = Format(Tr("Produkce budovy : {1}"), b.Production);
+        t.DefenceLine = Format(Tr("Udrzba budovy (penez za kolo) : {1}"), b.Upkeep);
+        t.PriceLine = Format(Tr("Cena budovy (potrebna prace) : {1}"), b.WorkCost);
         t.ProductionNeed = b.WorkCost;
-        t.Producing = "Právě se staví budova " + b.Name;
+        t.Producing = Format(Tr("Právě se staví budova {1}"), TrName(b.Name));
     } else {
-        t.Producing = "Veškerá výroba se převádí na kapitál ";
+        t.Producing = Tr("Veškerá výroba se převádí na kapitál ");
     }
     // Yield summary of the worked squares; the inhabitants eat from the food.
     for (int slot = 1; slot <= 13; ++slot) {
@@ -315,31 +322,31 @@ CityWindowTexts DescribeCityWindow(const GameWorld& world, const CityWindowState
         t.GrowthPercent = SaturatingCast<int>(std::nearbyint(double(c.Store[1]) / (50.0 * c.Size) * 100.0));
     int workers = c.Specialists[1] + c.Specialists[2] + c.Specialists[3];
     for (int slot = 1; slot <= 13; ++slot) workers += c.Worked[slot] == 1;
-    t.Workers = "Pracujicich delniku: " + std::to_string(workers);
-    t.PickedOrCity = "Cislomesta : " + std::to_string(city);
-    t.CitySize = "Velikost mesta: " + std::to_string(c.Size);
+    t.Workers = Format(Tr("Pracujicich delniku: {1}"), workers);
+    t.PickedOrCity = Format(Tr("Cislomesta : {1}"), city);
+    t.CitySize = Format(Tr("Velikost mesta: {1}"), c.Size);
     return t;
 }
 
 SquareBuildingTexts DescribeSquareBuilding(const GameWorld& world) {
     SquareBuildingTexts texts;
     const long double money = world.Players.size() > 1 ? world.Players[1].Money : 0;
-    texts.Money = "Vaše hotovost : " + WholeNumberText(money);
+    texts.Money = Format(Tr("Vaše hotovost : {1}"), WholeNumberText(money));
     if (!SelectedOnMap(world)) return texts;
     const udaje& square = world.Map[world.SelectedX][world.SelectedY];
     const RuleSet& rules = world.Rules;
-    texts.Owner = "Majitel : " + OwnerWord(world, square.SurfaceOwner);
-    texts.Building = "Budova : " + BuildingWord(world, square.Building);
+    texts.Owner = Format(Tr("Majitel : {1}"), OwnerWord(world, square.SurfaceOwner));
+    texts.Building = Format(Tr("Budova : {1}"), BuildingWord(world, square.Building));
     const int code = square.Building;
     if (code >= BuildingCity && code <= LastSquareBuilding) {
         texts.HasBuildingDetails = true;
-        if (code < int(rules.BuildingNames.size())) texts.Name = rules.BuildingNames[code];
+        if (code < int(rules.BuildingNames.size())) texts.Name = TrName(rules.BuildingNames[code]);
         const uint32_t price = code < int(rules.BuildingPrices.size()) ? rules.BuildingPrices[code] : 0;
-        texts.SalePrice = "Prodejni cena : " + std::to_string(price / 2);
+        texts.SalePrice = Format(Tr("Prodejni cena : {1}"), price / 2);
         const int32_t output = code < int(rules.PollutionOutputs.size()) ? rules.PollutionOutputs[code] : 0;
-        texts.PollutionOutput = "Produkce znecisteni : " + std::to_string(output);
+        texts.PollutionOutput = Format(Tr("Produkce znecisteni : {1}"), output);
         const uint16_t limit = code < int(rules.PollutionLimits.size()) ? rules.PollutionLimits[code] : 0;
-        texts.PollutionLimit = "Maximální povolené znečištění : " + std::to_string(limit);
+        texts.PollutionLimit = Format(Tr("Maximální povolené znečištění : {1}"), limit);
         texts.Picture = code;
     }
     for (size_t i = 1; i < rules.SpecialBuildings.size(); ++i)

@@ -46,12 +46,14 @@ void PreviousUnitPage(const GameWorld& world, CityWindowState& state);
 // window closes.
 bool ChooseShownUnit(GameWorld& world, CityWindowState& state, int picture);
 
-// The quick-building list: every unit type, then every city building type.
+// The quick-building list: every unit type, then every city building type, named in the
+// player's language.
 std::vector<std::string> QuickBuildList(const GameWorld& world);
 // "Postavit" on entry (1-based) of that list, free of charge, for the window's city.
 bool QuickBuild(GameWorld& world, int entry);
 
-// Everything the window writes as text, and the numbers behind its gauges.
+// Everything the window writes as text, in the player's language (the window describes itself
+// anew for every frame), and the numbers behind its gauges.
 struct CityWindowTexts {
     std::string X, Y, OwnerMoney, Terrain, BuildingOwner, SurfaceOwner, Building, Pollution, TerrainName;
     std::string UnitsLine;     // "Počet jednotek ve městě :" n, or "TENTO POZEMEK NEMA MAJITELE"

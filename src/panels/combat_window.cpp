@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "play/combat.h"
+#include "world/language.h"
 
 namespace skyring {
 
 namespace {
 
-void DescribeSide(GameWorld& world, int unit, const char* playerCaption, const char* bonus, CombatSide& side) {
+// playerForm has the owner's gap: "Útočí hráč : {1}".
+void DescribeSide(GameWorld& world, int unit, const char* playerForm, const char* bonus, CombatSide& side) {
     side = CombatSide{};
     side.Unit = unit;
     side.Bonus = bonus;
@@ -19,10 +21,10 @@ void DescribeSide(GameWorld& world, int unit, const char* playerCaption, const c
     const jednotkainfo empty;
     const jednotkainfo& type = known ? world.TypeOf(u) : empty;
     side.Picture = u.Type;
-    side.Attack = "Útok : " + std::to_string(type.Attack);
-    side.Defence = "Obrana : " + std::to_string(type.Defence);
-    side.Health = "Zdraví : " + std::to_string(u.Health);
-    side.Player = std::string(playerCaption) + std::to_string(u.Owner);
+    side.Attack = Format(Tr("Útok : {1}"), type.Attack);
+    side.Defence = Format(Tr("Obrana : {1}"), type.Defence);
+    side.Health = Format(Tr("Zdraví : {1}"), u.Health);
+    side.Player = Format(playerForm, u.Owner);
     side.Gauge = HealthPercent(u.Health, type.MaxHealth);
     side.Colour = GaugeColourFor(side.Gauge);
 }
@@ -45,8 +47,8 @@ GaugeColour GaugeColourFor(int percent) {
 
 void DescribeCombat(GameWorld& world, CombatWindowState& window) {
     // No rule gives a bonus in a fight (the round formula uses the bare strengths): 0 % each.
-    DescribeSide(world, world.Combat.Attacker, "Útočí hráč : ", "Bonus k útoku : 0%", window.Attacker);
-    DescribeSide(world, world.Combat.Defender, "Brání se hráč : ", "Bonus k obraně : 0%", window.Defender);
+    DescribeSide(world, world.Combat.Attacker, Tr("Útočí hráč : {1}"), Tr("Bonus k útoku : 0%"), window.Attacker);
+    DescribeSide(world, world.Combat.Defender, Tr("Brání se hráč : {1}"), Tr("Bonus k obraně : 0%"), window.Defender);
 }
 
 CombatWindowState OpenCombatWindow(GameWorld& world) {

@@ -40,7 +40,8 @@ struct CombatWindowState {
     bool NuclearVisible = false; // "Atomový útok"
 };
 
-// Fills both sides from the units in world.Combat (after every round too).
+// Fills both sides from the units in world.Combat (after every round too), the texts in the
+// player's language.
 void DescribeCombat(GameWorld& world, CombatWindowState& window);
 
 // Opening: stops the map timer, chooses the buttons ("Atomový útok" for a bomb, else

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "world/city_names.h"
+#include "world/language.h"
 
 namespace skyring {
 
@@ -54,7 +55,7 @@ std::optional<CityLabel> CityLabelAt(const GameWorld& world, int x, int y) {
     if (seen && city == 0) return std::nullopt;
     CityLabel label;
     label.City = city;
-    label.Text = CityName(world.CityNames, city, x, y);
+    label.Text = TrName(CityName(world.CityNames, city, x, y));
     if (seen) {
         label.Text += " " + std::to_string(world.Cities[city].Size);
         label.Colour = PlayerColour(world, world.Cities[city].Owner);

@@ -13,7 +13,7 @@
 namespace skyring {
 
 struct CityLabel {
-    std::string Text;      // "Kladno 4"; a remembered city: "Kladno"
+    std::string Text;      // "Kladno 4"; a remembered city: "Kladno"; the name in the player's language
     NationColour Colour;   // the owner's colour; grey when only remembered
     int City = 0;          // the city's number
 };

@@ -1,5 +1,6 @@
-// The texts of the map screen's status band and side panel: money, the month with its Czech
-// name, the year, and how many of player 1's units may still move this month.
+// The texts of the map screen's status band and side panel: money, the month with its name,
+// the year, and how many of player 1's units may still move this month, in the player's
+// language (described anew for every frame).
 #pragma once
 
 #include <string>
@@ -14,7 +15,7 @@ namespace skyring {
 // game yet, or a crafted file) reads as the first month.
 int MonthOfYear(int32_t monthCounter);
 int YearOfGame(int32_t monthCounter);
-// "leden" .. "prosinec" for month 1 .. 12.
+// "leden" .. "prosinec" for month 1 .. 12, in the player's language; "" for any other number.
 const char* MonthName(int month);
 
 struct MapStatus {

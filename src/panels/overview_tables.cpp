@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "panels/whole_number.h"
+#include "world/language.h"
 
 namespace skyring {
 
@@ -18,6 +19,18 @@ const char* const RelationLegendLabels[7] = {
 };
 
 namespace {
+
+// Translated at each call (the tables' texts follow the language of the moment), so the texts
+// stand here as calls rather than as a table of data.
+void PutLegend(OverviewTable& table) {
+    table.ShowLegend = true;
+    table.LegendHeading = Tr("Hodnoty udávají vzájemný diplomatický vztah mezi národy....podle hodnoty lze určit stav "
+                             "přes následující tabulku :");
+    table.LegendLabels = {Tr(" 0..1 000 totalni valka"),        Tr(" 1001..15 000 valka"),
+                          Tr(" 15 001..20 000 catch fire stav"), Tr(" 20 001..30 000 neutralni stav"),
+                          Tr(" 30 001..50 000 mir"),            Tr(" 50 001..60 000 spojenectvi(aliance)"),
+                          Tr(" 60 001..65 535 totalni duvera")};
+}
 
 OverviewTable Prepare(const char* title, int columns, int rows) {
     OverviewTable table;
@@ -48,8 +61,8 @@ int PlayersShown(const GameWorld& world) {
 OverviewTable DiplomaticTable(const GameWorld& world) {
     const int n = world.PlayerCount;
     const int known = PlayersShown(world);
-    OverviewTable table = Prepare("DIPLOMATICKÝ PŘEHLED : ", n + 1, n + 1);
-    table.ShowLegend = true;
+    OverviewTable table = Prepare(Tr("DIPLOMATICKÝ PŘEHLED : "), n + 1, n + 1);
+    PutLegend(table);
     for (int a = 0; a <= n; ++a) {
         for (int b = 0; b <= n; ++b) {
             if (a == 0 && b != 0) {
@@ -77,11 +90,12 @@ OverviewTable DiplomaticTable(const GameWorld& world) {
 
 OverviewTable FinanceResearchTable(const GameWorld& world) {
     const int n = world.PlayerCount;
-    OverviewTable table = Prepare("FINANCE A VÝZKUM :", 16, n + 1);
-    static const char* const headers[13] = {
-        "Hráč č.",       "Finance",         "Výzkumné body",   "Výzk. specializace", "Cíl výzkumu",
-        "Úroveň pěchoty", "Úroveň tanků",    "Úroveň letectva", "Úroveň námořn.",     "Úroveň vesmír",
-        "Úroveň budovy",  "Úroveň skyring",  "Úroveň zbraně hromadného ničení",
+    OverviewTable table = Prepare(Tr("FINANCE A VÝZKUM :"), 16, n + 1);
+    const char* const headers[13] = {
+        Tr("Hráč č."),        Tr("Finance"),        Tr("Výzkumné body"),   Tr("Výzk. specializace"),
+        Tr("Cíl výzkumu"),    Tr("Úroveň pěchoty"), Tr("Úroveň tanků"),    Tr("Úroveň letectva"),
+        Tr("Úroveň námořn."), Tr("Úroveň vesmír"),  Tr("Úroveň budovy"),   Tr("Úroveň skyring"),
+        Tr("Úroveň zbraně hromadného ničení"),
     };
     for (int c = 0; c < 13; ++c) Put(table, c, 0, headers[c]);
     for (int p = 1; p <= PlayersShown(world); ++p) {
@@ -99,8 +113,8 @@ OverviewTable FinanceResearchTable(const GameWorld& world) {
 
 OverviewTable NationTable(const GameWorld& world) {
     const int n = world.PlayerCount;
-    OverviewTable table = Prepare("NÁROD :", 5, n + 1);
-    static const char* const headers[5] = {"Hráč č.", "Jméno hráče", "Jméno národa", "Agresivita", "Skupina"};
+    OverviewTable table = Prepare(Tr("NÁROD :"), 5, n + 1);
+    const char* const headers[5] = {Tr("Hráč č."), Tr("Jméno hráče"), Tr("Jméno národa"), Tr("Agresivita"), Tr("Skupina")};
     for (int c = 0; c < 5; ++c) Put(table, c, 0, headers[c]);
     for (int p = 1; p <= PlayersShown(world); ++p) {
         const hraciinfo& player = world.Players[p];
@@ -115,9 +129,10 @@ OverviewTable NationTable(const GameWorld& world) {
 }
 
 OverviewTable CityTable(const GameWorld& world) {
-    OverviewTable table = Prepare("MĚSTA :", 7, int(world.Cities.size()));
-    static const char* const headers[7] = {"Číslo města",    "X. souřadnice",       "Y. souřadnice",   "Majitel města",
-                                           "Velikost města", "Co se právě staví :", "Číslo výstavby :"};
+    OverviewTable table = Prepare(Tr("MĚSTA :"), 7, int(world.Cities.size()));
+    const char* const headers[7] = {Tr("Číslo města"),    Tr("X. souřadnice"),       Tr("Y. souřadnice"),
+                                    Tr("Majitel města"),  Tr("Velikost města"),      Tr("Co se právě staví :"),
+                                    Tr("Číslo výstavby :")};
     for (int c = 0; c < 7; ++c) Put(table, c, 0, headers[c]);
     for (int i = 1; i < int(world.Cities.size()); ++i) {
         const mesto& city = world.Cities[i];
@@ -128,13 +143,13 @@ OverviewTable CityTable(const GameWorld& world) {
         Put(table, 3, i, Number(city.Owner));
         Put(table, 4, i, Number(city.Size));
         if (city.ProducingUnit >= 1) {
-            Put(table, 5, i, "Jednotka");
+            Put(table, 5, i, Tr("Jednotka"));
             Put(table, 6, i, Number(city.ProducingUnit));
         } else if (city.ProducingBuilding < 1) {
-            Put(table, 5, i, "Nic");
+            Put(table, 5, i, Tr("Nic"));
             Put(table, 6, i, "-");
         } else {
-            Put(table, 5, i, "Budova");
+            Put(table, 5, i, Tr("Budova"));
             Put(table, 6, i, Number(city.ProducingBuilding));
         }
     }
@@ -142,9 +157,10 @@ OverviewTable CityTable(const GameWorld& world) {
 }
 
 OverviewTable UnitTable(const GameWorld& world) {
-    OverviewTable table = Prepare("JEDNOTKY :", 7, int(world.Units.size()));
-    static const char* const headers[7] = {"Číslo jednotky",   "X. souřadnice",    "Y. souřadnice",  "Typ jednotky",
-                                           "Majitel jednotky", "Healt jednotky :", "Stav jednotky :"};
+    OverviewTable table = Prepare(Tr("JEDNOTKY :"), 7, int(world.Units.size()));
+    const char* const headers[7] = {Tr("Číslo jednotky"),   Tr("X. souřadnice"),    Tr("Y. souřadnice"),
+                                    Tr("Typ jednotky"),     Tr("Majitel jednotky"), Tr("Healt jednotky :"),
+                                    Tr("Stav jednotky :")};
     for (int c = 0; c < 7; ++c) Put(table, c, 0, headers[c]);
     for (int u = 1; u < int(world.Units.size()); ++u) {
         const jednotka& unit = world.Units[u];

@@ -1,5 +1,6 @@
 // The data of the overview window "Nepritel": the diplomatic, finance and research, nation,
-// city and unit tables as grids of text, so that the window only draws them.
+// city and unit tables as grids of text, so that the window only draws them. The texts are in
+// the player's language of the moment the table is made.
 #pragma once
 
 #include <string>
@@ -13,6 +14,8 @@ struct OverviewTable {
     std::string Title;                          // the line above the grid
     std::vector<std::vector<std::string>> Rows;  // Rows[row][column]; row 0 and column 0 are headers
     bool ShowLegend = false;                    // the relation bands' legend (diplomatic table only)
+    std::string LegendHeading;                  // the legend's heading and its seven band labels,
+    std::vector<std::string> LegendLabels;      // filled when ShowLegend
     // The player a row is about (its nation's colour marks the row); 0 for none and the header.
     std::vector<int> RowPlayer;
 
@@ -22,7 +25,8 @@ struct OverviewTable {
     int PlayerOfRow(int row) const { return row >= 0 && row < int(RowPlayer.size()) ? RowPlayer[row] : 0; }
 };
 
-// The legend under the diplomatic table: the heading and the seven band labels.
+// The legend under the diplomatic table: the heading and the seven band labels, in Czech (a
+// table's LegendHeading and LegendLabels have them in the player's language).
 extern const char* const RelationLegendHeading;
 extern const char* const RelationLegendLabels[7];
 

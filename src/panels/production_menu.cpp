@@ -4,6 +4,7 @@
 #include "turn/production.h"
 #include "turn/research.h"
 #include "world/city_names.h"
+#include "world/language.h"
 #include "world/notify.h"
 
 namespace skyring {
@@ -16,12 +17,18 @@ bool ValidBuildingType(const GameWorld& world, int type) {
     return type >= 1 && type < int(world.Rules.CityBuildingTypes.size());
 }
 
+// The item's name as the rules have it (Czech).
 const std::string& ItemName(const GameWorld& world, ProductionChoice choice) {
     static const std::string none;
     if (choice.Kind == QueueUnit && world.ValidUnitType(choice.Item)) return world.Rules.UnitTypes[choice.Item].Name;
     if (choice.Kind == QueueBuilding && ValidBuildingType(world, choice.Item))
         return world.Rules.CityBuildingTypes[choice.Item].Name;
     return none;
+}
+
+bool ValidChoice(const GameWorld& world, ProductionChoice choice) {
+    return (choice.Kind == QueueUnit && world.ValidUnitType(choice.Item)) ||
+           (choice.Kind == QueueBuilding && ValidBuildingType(world, choice.Item));
 }
 
 // The entry of the selected line, or nullptr when no line (or no real line) is selected.
@@ -31,34 +38,87 @@ const ProductionChoice* SelectedChoice(const ProductionMenuState& menu) {
     return &menu.Choices[entry];
 }
 
-constexpr const char* EffectDescriptions[LastBuildingEffect + 1] = {
-    "",
-    "POPIS : Tato budova produkuje Jidlo",
-    "POPIS : Tato budova zvysuje vyrobu Jidla ve meste",
-    "POPIS : Tato budova produkuje Praci",
-    "POPIS : Tato budova zvysuje vyrobu Prace ve meste",
-    "POPIS : Tato budova produkuje Plutonium",
-    "POPIS : Tato budova zvysuje vyrobu Plutonia",
-    "POPIS : Tato budova produkuje Vardium",
-    "POPIS : Tato budova zvysuje produkci Vardiumu",
-    "POPIS : Tato budova produkuje Penize",
-    "POPIS : Tato budova zvysuje vyrobu Penez ve meste",
-    "POPIS : Tato budova produkuje Vyzkum",
-    "POPIS : Tato budova zvysuje vyrobu Vyzkumu ve meste",
-    "POPIS : Tato budova produkuje Stesti",
-    "POPIS : Tato budova zvysuje vyrobu Stesti ve meste",
-    "POPIS : Tato budova premenuje Plutonium na Praci",
-    "POPIS : Tato budova premenuje Vardium na Praci",
-};
+// A unit's price line: "CENA :  Penez: 50", then each other cost it has, "   Jidla : 10" ...
+std::string UnitPrice(const jednotkainfo& unit) {
+    std::string price = Format(Tr("CENA :  Penez: {1}"), unit.Price);
+    const char* const costForms[7] = {"",          Tr("Jidla : {1}"), Tr("Prace : {1}"), Tr("Plutonium : {1}"),
+                                      Tr("Vardium : {1}"), Tr("Vedy : {1}"),  Tr("Stesti : {1}")};
+    for (int r = 1; r <= 6; ++r)
+        if (unit.Cost[r] > 0) price += "   " + Format(costForms[r], unit.Cost[r]);
+    return price;
+}
 
-// Labels of Cost[1..6] in the unit's price line.
-constexpr const char* CostLabels[7] = {"",          "   Jidla : ", "   Prace : ", "   Plutonium : ",
-                                       "   Vardium : ", "   Vedy : ",  "   Stesti : "};
+std::string DescriptionText(const GameWorld& world, ProductionChoice item) {
+    if (item.Kind == QueueUnit && world.ValidUnitType(item.Item))
+        return Format(Tr("POPIS : {1}"), TrName(world.Rules.UnitTypes[item.Item].Description));
+    if (item.Kind == QueueBuilding && ValidBuildingType(world, item.Item))
+        return BuildingEffectDescription(world.Rules.CityBuildingTypes[item.Item].Effect);
+    return Tr("Popis :");
+}
 
 }  // namespace
 
 const char* BuildingEffectDescription(int effect) {
-    return effect >= EffectFood && effect <= LastBuildingEffect ? EffectDescriptions[effect] : "";
+    if (effect < EffectFood || effect > LastBuildingEffect) return "";
+    // Looked up at each call, so that the menu follows the language of the moment.
+    const char* const descriptions[LastBuildingEffect + 1] = {
+        "",
+        Tr("POPIS : Tato budova produkuje Jidlo"),
+        Tr("POPIS : Tato budova zvysuje vyrobu Jidla ve meste"),
+        Tr("POPIS : Tato budova produkuje Praci"),
+        Tr("POPIS : Tato budova zvysuje vyrobu Prace ve meste"),
+        Tr("POPIS : Tato budova produkuje Plutonium"),
+        Tr("POPIS : Tato budova zvysuje vyrobu Plutonia"),
+        Tr("POPIS : Tato budova produkuje Vardium"),
+        Tr("POPIS : Tato budova zvysuje produkci Vardiumu"),
+        Tr("POPIS : Tato budova produkuje Penize"),
+        Tr("POPIS : Tato budova zvysuje vyrobu Penez ve meste"),
+        Tr("POPIS : Tato budova produkuje Vyzkum"),
+        Tr("POPIS : Tato budova zvysuje vyrobu Vyzkumu ve meste"),
+        Tr("POPIS : Tato budova produkuje Stesti"),
+        Tr("POPIS : Tato budova zvysuje vyrobu Stesti ve meste"),
+        Tr("POPIS : Tato budova premenuje Plutonium na Praci"),
+        Tr("POPIS : Tato budova premenuje Vardium na Praci"),
+    };
+    return descriptions[effect];
+}
+
+void ShowProductionMenuTexts(const GameWorld& world, ProductionMenuState& menu) {
+    menu.Lines.clear();
+    for (size_t i = 1; i < menu.Choices.size(); ++i) menu.Lines.push_back(TrName(ItemName(world, menu.Choices[i])));
+    const ProductionChoice item = menu.Shown;
+    if (item.Kind == QueueBuilding && ValidBuildingType(world, item.Item)) {
+        const budovymesta& b = world.Rules.CityBuildingTypes[item.Item];
+        menu.Name = TrName(b.Name);
+        menu.Attack.clear();
+        menu.Moves.clear();
+        menu.Defence = Format(Tr("Produkce budovy : {1}"), b.Production);
+        menu.Health = Format(Tr("Udrzba budovy (penez za kolo) : {1}"), b.Upkeep);
+        menu.Price = Format(Tr("Cena budovy (potrebna prace) : {1}"), b.WorkCost);
+        menu.Pollution = Format(Tr("Produkce znecisteni : {1}"), b.Pollution);
+        menu.UnitPicture = 0;
+    } else if (item.Kind == QueueUnit && world.ValidUnitType(item.Item)) {
+        const jednotkainfo& u = world.Rules.UnitTypes[item.Item];
+        menu.Name = TrName(u.Name);
+        menu.Attack = Format(Tr("Utok: {1}"), u.Attack);
+        menu.Defence = Format(Tr("Obrana: {1}"), u.Defence);
+        menu.Health = Format(Tr("Healt: {1}"), u.MaxHealth);
+        menu.Moves = Format(Tr("Pohyb: {1}"), u.MaxMoves);
+        menu.Price = UnitPrice(u);
+        menu.UnitPicture = item.Item;
+        menu.Pollution.clear();
+    } else {
+        menu.Name = Tr("Jmeno :");
+        menu.Attack = Tr("Utok :");
+        menu.Defence = Tr("Obrana :");
+        menu.Health = Tr("Healt :");
+        menu.Moves.clear();
+        menu.Price = Tr("Cena :");
+        menu.Pollution = Tr("Produkce znecisteni : ");
+        menu.UnitPicture = 0;
+    }
+    menu.Description = DescriptionText(world, menu.DescriptionOf);
+    if (!menu.Headline.Empty()) menu.Name = menu.Headline.Shown();
 }
 
 std::vector<ProductionChoice> BuildProductionList(const GameWorld& world) {
@@ -84,44 +144,25 @@ ProductionMenuState OpenProductionMenu(const GameWorld& world) {
     ProductionMenuState menu;
     menu.City = CityOnSelectedSquare(world);
     menu.Choices = BuildProductionList(world);
-    for (size_t i = 1; i < menu.Choices.size(); ++i) menu.Lines.push_back(ItemName(world, menu.Choices[i]));
     if (menu.City != 0) {
         const mesto& c = world.Cities[menu.City];
         menu.ShowCancel = c.ProducingBuilding > 0 || c.ProducingUnit > 0;
     }
+    ShowProductionMenuTexts(world, menu);
     return menu;
 }
 
 void SelectProductionLine(const GameWorld& world, ProductionMenuState& menu, int line) {
     menu.SelectedLine = line;
     const ProductionChoice* choice = SelectedChoice(menu);
-    if (menu.City == 0 || !choice) return;
-    if (choice->Kind == QueueBuilding && ValidBuildingType(world, choice->Item)) {
-        const budovymesta& b = world.Rules.CityBuildingTypes[choice->Item];
-        menu.Name = b.Name;
-        menu.Attack.clear();
-        menu.Moves.clear();
-        menu.Defence = "Produkce budovy : " + std::to_string(b.Production);
-        menu.Health = "Udrzba budovy (penez za kolo) : " + std::to_string(b.Upkeep);
-        menu.Price = "Cena budovy (potrebna prace) : " + std::to_string(b.WorkCost);
-        menu.Pollution = "Produkce znecisteni : " + std::to_string(b.Pollution);
-        const std::string effect = BuildingEffectDescription(b.Effect);
-        if (!effect.empty()) menu.Description = effect;
-        menu.UnitPicture = 0;
-    } else if (choice->Kind == QueueUnit && world.ValidUnitType(choice->Item)) {
-        const jednotkainfo& u = world.Rules.UnitTypes[choice->Item];
-        menu.Name = u.Name;
-        menu.Attack = "Utok: " + std::to_string(u.Attack);
-        menu.Defence = "Obrana: " + std::to_string(u.Defence);
-        menu.Health = "Healt: " + std::to_string(u.MaxHealth);
-        menu.Moves = "Pohyb: " + std::to_string(u.MaxMoves);
-        menu.Price = "CENA :  Penez: " + std::to_string(u.Price);
-        for (int r = 1; r <= 6; ++r)
-            if (u.Cost[r] > 0) menu.Price += CostLabels[r] + std::to_string(u.Cost[r]);
-        menu.Description = "POPIS : " + u.Description;
-        menu.UnitPicture = choice->Item;
-        menu.Pollution.clear();
-    }
+    if (menu.City == 0 || !choice || !ValidChoice(world, *choice)) return;
+    menu.Shown = *choice;
+    menu.Headline = Phrase();
+    // A building without an effect has no description of its own: the one shown stays.
+    const bool described = choice->Kind == QueueUnit ||
+                           *BuildingEffectDescription(world.Rules.CityBuildingTypes[choice->Item].Effect) != '\0';
+    if (described) menu.DescriptionOf = *choice;
+    ShowProductionMenuTexts(world, menu);
 }
 
 void StartProduction(GameWorld& world, ProductionMenuState& menu) {
@@ -130,7 +171,8 @@ void StartProduction(GameWorld& world, ProductionMenuState& menu) {
     mesto& c = world.Cities[menu.City];
     const bool invested = c.Invested[1] != 0 || c.Invested[2] != 0 || c.Invested[3] != 0 || c.Invested[4] != 0;
     if (c.ProducingUnit != 0 && c.ProducingBuilding != 0 && invested) {
-        world.UI().Warning("Mesto ma jiz rozestavenou jednotku: " + ItemName(world, {QueueUnit, uint16_t(c.ProducingUnit)}));
+        world.UI().Warning(Say("Mesto ma jiz rozestavenou jednotku: {1}",
+                               Name(ItemName(world, {QueueUnit, uint16_t(c.ProducingUnit)}))));
         return;
     }
     const std::string& name = ItemName(world, *choice);
@@ -140,26 +182,27 @@ void StartProduction(GameWorld& world, ProductionMenuState& menu) {
                                                             : ProductionChoice{};
     if (before.Kind != 0 && (before.Kind != choice->Kind || before.Item != choice->Item))
         NotifySwitchable(world, SwitchReportProductionChange, LogKind::Message,
-                         "Ve městě " + CityName(world, menu.City) + " byla výroba " + ItemName(world, before) +
-                             " nahrazena výrobou " + name + ".");
+                         Say("Ve městě {1} byla výroba {2} nahrazena výrobou {3}.", Name(CityName(world, menu.City)),
+                             Name(ItemName(world, before)), Name(name)));
     // What is already invested counts toward the new item.
     if (choice->Kind == QueueBuilding) {
         c.ProducingBuilding = choice->Item;
         c.ProducingUnit = 0;
         // Chosen, not built: the month's production says "byla úspěšně postavena" when it is.
-        world.UI().Message("Ke stavbě byla zvolena budova: " + name);
-        menu.Name = "Ke stavbě byla zvolena budova: " + name;
+        menu.Headline = Say("Ke stavbě byla zvolena budova: {1}", Name(name));
+        world.UI().Message(menu.Headline);
     } else if (choice->Kind == QueueUnit) {
         c.ProducingUnit = choice->Item;
-        world.UI().Message("Ke stavbě byla zvolena jednotka: " + name);
-        NotifyDebug(world, "Jednotka typu : " + name + " se zacala stavet. Je to " + std::to_string(menu.SelectedLine + 1) +
-                               ". polozka menu");
+        menu.Headline = Say("Ke stavbě byla zvolena jednotka: {1}", Name(name));
+        world.UI().Message(menu.Headline);
+        NotifyDebug(world, Say("Jednotka typu : {1} se zacala stavet. Je to {2}. polozka menu", Name(name),
+                               menu.SelectedLine + 1));
         c.ProducingBuilding = 0;
-        menu.Name = "Ke stavbě byla zvolena jednotka: " + name;
     } else {
         return;
     }
     menu.ShowCancel = true;
+    ShowProductionMenuTexts(world, menu);
 }
 
 void AddToQueue(GameWorld& world, ProductionMenuState& menu) {
@@ -170,13 +213,13 @@ void AddToQueue(GameWorld& world, ProductionMenuState& menu) {
         const std::string& name = ItemName(world, *choice);
         if (choice->Kind == QueueBuilding) {
             c.Queue.push_back({choice->Item, QueueBuilding});
-            world.UI().Message("Budova : " + name + " byla pridana do fronty");
+            world.UI().Message(Say("Budova : {1} byla pridana do fronty", Name(name)));
         } else if (choice->Kind == QueueUnit) {
             c.Queue.push_back({choice->Item, QueueUnit});
-            world.UI().Message("Jednotka typu : " + name + " byla pridana do fronty");
+            world.UI().Message(Say("Jednotka typu : {1} byla pridana do fronty", Name(name)));
         }
     }
-    NotifyDebug(world, "Delka pole fronty je : " + std::to_string(c.Queue.size()));
+    NotifyDebug(world, Say("Delka pole fronty je : {1}", c.Queue.size()));
 }
 
 void CancelProduction(GameWorld& world, ProductionMenuState& menu) {
@@ -188,8 +231,9 @@ void CancelProduction(GameWorld& world, ProductionMenuState& menu) {
     c.ProducingUnit = 0;
     c.ProducingBuilding = 0;
     c.Invested = {};
-    menu.Name = "Jmeno : ";
+    menu.Headline = Say("Jmeno : ");
     menu.ShowCancel = false;
+    ShowProductionMenuTexts(world, menu);
 }
 
 }  // namespace skyring

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "world/phrase.h"
 #include "world/world.h"
 
 namespace skyring {
@@ -17,21 +18,28 @@ struct ProductionChoice {
 };
 
 // Everything the production menu shows. Entry i >= 1 of Choices is line i - 1 of the list.
+// The texts (Lines, Name ... Pollution) are put into words from the rest of the state by
+// ShowProductionMenuTexts, which every operation below calls at its end; a window that keeps
+// the state calls it again before drawing, so that a change of language shows at once.
 struct ProductionMenuState {
     int City = 0;  // the menu's city, 0 when none
     std::vector<ProductionChoice> Choices;
-    std::vector<std::string> Lines;
     int SelectedLine = -1;  // -1: nothing selected
     bool ShowCancel = false;  // "Stornuj vyrobu" shown, "Začít stavět" hidden
+    // What the detail texts are about: the item whose details show (Kind 0: none yet), the
+    // item whose description shows (a building without an effect leaves the one before), and
+    // the sentence that replaces the name line after "Začít stavět" or "Stornuj vyrobu".
+    ProductionChoice Shown;
+    ProductionChoice DescriptionOf;
+    Phrase Headline;
+
+    // The texts, in the player's language.
+    std::vector<std::string> Lines;
     // The detail texts of the selected line and its unit picture (0: the picture area is cleared).
-    std::string Name = "Jmeno :";
-    std::string Attack = "Utok :";
-    std::string Defence = "Obrana :";
-    std::string Health = "Healt :";
+    // Before any line is chosen they read "Jmeno :", "Utok :" ...
+    std::string Name, Attack, Defence, Health;
     std::string Moves;  // a unit's movement points, "Pohyb: 3"; empty for a building
-    std::string Price = "Cena :";
-    std::string Description = "Popis :";
-    std::string Pollution = "Produkce znecisteni : ";
+    std::string Price, Description, Pollution;
     int UnitPicture = 0;
 };
 
@@ -47,7 +55,11 @@ void StartProduction(GameWorld& world, ProductionMenuState& menu);
 void AddToQueue(GameWorld& world, ProductionMenuState& menu);
 void CancelProduction(GameWorld& world, ProductionMenuState& menu);
 
-// The description the menu shows for a city building's effect code; empty when it has none.
+// Puts the menu's texts into words in the player's language (see ProductionMenuState).
+void ShowProductionMenuTexts(const GameWorld& world, ProductionMenuState& menu);
+
+// The description the menu shows for a city building's effect code, in the player's language;
+// empty when it has none.
 const char* BuildingEffectDescription(int effect);
 
 }  // namespace skyring

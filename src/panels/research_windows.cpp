@@ -1,40 +1,33 @@
 // The research windows' texts. See research_windows.h.
 #include "panels/research_windows.h"
 
+#include <algorithm>
+
 #include "panels/whole_number.h"
 #include "turn/research.h"
+#include "world/language.h"
 
 namespace skyring {
 
 namespace {
 
-struct FieldTexts {
-    const char* ChoiceName;
-    const char* TopicLine;
-    const char* LevelLabel;
-};
-
-constexpr FieldTexts FieldTextTable[ResearchFieldCount + 1] = {
-    {"", "", ""},
-    {"PĚCHOTA ", "Výzkum je prováděn v oboru : PĚCHOTA", "PĚCHOTA : "},
-    {"TANKY ", "Výzkum je prováděn v oboru : TANKY", "TANKY : "},
-    {"LETECTVO ", "Výzkum je prováděn v oboru : LETECTVO", "LETECTVO : "},
-    {"NÁMOŘNICTVO ", "Výzkum je prováděn v oboru : NÁMOŘNICTVO", "NÁMOŘNICTVO : "},
-    {"VESMÍR ", "Výzkum je prováděn v oboru : VESMÍR", "VESMÍR : "},
-    {"BUDOVY ", "Výzkum je prováděn v oboru : BUDOVY", "BUDOVY : "},
-    {"SKYRING ", "Výzkum je prováděn v oboru : SKYRING", "SKYRING : "},
-    {"HROMADNÉ ZBRANĚ ", "Výzkum je prováděn v oboru : HROMADNÉ ZBRANĚ", "ZBRANĚ HROMADNÉHO NIČENÍ : "},
-};
-
-const FieldTexts& TextsOf(int field) { return FieldTextTable[IsResearchField(field) ? field : 0]; }
+// The research window's own list names the last field in full.
+const char* FieldLevelName(int field) {
+    if (field == FieldMassDestruction) return Tr("ZBRANĚ HROMADNÉHO NIČENÍ");
+    return ResearchFieldName(field);
+}
 
 bool ValidPlayer(const GameWorld& world, int player) { return player >= 1 && player < int(world.Players.size()); }
 
 }  // namespace
 
-const char* ResearchFieldChoiceName(int field) { return TextsOf(field).ChoiceName; }
-const char* ResearchFieldTopicLine(int field) { return TextsOf(field).TopicLine; }
-const char* ResearchFieldLevelLabel(int field) { return TextsOf(field).LevelLabel; }
+const char* ResearchFieldName(int field) {
+    // Looked up at each call, so that the windows follow the language of the moment.
+    const char* const names[ResearchFieldCount + 1] = {
+        "",           Tr("PĚCHOTA"), Tr("TANKY"),   Tr("LETECTVO"),       Tr("NÁMOŘNICTVO"),
+        Tr("VESMÍR"), Tr("BUDOVY"),  Tr("SKYRING"), Tr("HROMADNÉ ZBRANĚ")};
+    return names[IsResearchField(field) ? field : 0];
+}
 
 namespace {
 
@@ -59,31 +52,33 @@ ResearchWindowText DescribeResearch(const GameWorld& world) {
     ResearchWindowText text;
     if (!ValidPlayer(world, 1)) return text;
     const hraciinfo& p = world.Players[1];
-    text.SavedPoints = "Naspořeno výzkumných bodů : " + WholeNumberText(p.ResearchPoints);
+    text.SavedPoints = Format(Tr("Naspořeno výzkumných bodů : {1}"), WholeNumberText(p.ResearchPoints));
     const int f = p.ResearchTarget;
     if (IsResearchField(f)) {
         const int32_t cost = ResearchCost(world, 1, f);
         const int next = p.ResearchLevel[f] + 1;
-        text.NeededPoints = "Potřeba výzkumných bodů : " + std::to_string(cost);
-        text.Level = "Zkoumaná úroveň : " + std::to_string(next);
-        text.Topic = ResearchFieldTopicLine(f);
-        if (const technologie* entry = ResearchLevelEntry(world, f, next)) text.Description = "POPIS: " + entry->Name;
+        text.NeededPoints = Format(Tr("Potřeba výzkumných bodů : {1}"), cost);
+        text.Level = Format(Tr("Zkoumaná úroveň : {1}"), next);
+        text.Topic = Format(Tr("Výzkum je prováděn v oboru : {1}"), ResearchFieldName(f));
+        if (const technologie* entry = ResearchLevelEntry(world, f, next))
+            text.Description = Format(Tr("POPIS: {1}"), TrName(entry->Name));
         if (cost <= 0 || p.ResearchPoints >= cost)
             text.ProgressPercent = 100;
         else if (p.ResearchPoints > 0)
             text.ProgressPercent = int(p.ResearchPoints * 100 / cost);
     } else {
-        text.NeededPoints = "Nic se nezkoumá";
-        text.Level = "Žádná úroveň se nezkoumá";
-        text.Topic = "Výzkum je prováděn v oboru : NIC";
+        text.NeededPoints = Tr("Nic se nezkoumá");
+        text.Level = Tr("Žádná úroveň se nezkoumá");
+        text.Topic = Tr("Výzkum je prováděn v oboru : NIC");
         text.Description =
-            "POPIS : Nic se momentálně nezkoumá. Klikněte na tlačítko \"ZMĚNIT CÍL VÝZKUMU\" k nastavení výzkumu";
+            Tr("POPIS : Nic se momentálně nezkoumá. Klikněte na tlačítko \"ZMĚNIT CÍL VÝZKUMU\" k nastavení výzkumu");
     }
     for (int field = 1; field <= ResearchFieldCount; ++field)
-        text.FieldLevels[field] = ResearchFieldLevelLabel(field) + std::to_string(p.ResearchLevel[field]);
+        // TRANSLATORS: a research field and the level it has reached, "PĚCHOTA : 2".
+        text.FieldLevels[field] = Format(Tr("{1} : {2}"), FieldLevelName(field), p.ResearchLevel[field]);
     if (!HasResearchSource(world))
-        text.NoSource = "Výzkum stojí: body výzkumu vám nic nepřináší. Body dávají vědci (specialisté ve městě, "
-                        "v okně města) a budovy, které vyrábějí výzkum.";
+        text.NoSource = Tr("Výzkum stojí: body výzkumu vám nic nepřináší. Body dávají vědci (specialisté ve městě, "
+                           "v okně města) a budovy, které vyrábějí výzkum.");
     return text;
 }
 
@@ -94,9 +89,13 @@ ResearchChoiceText DescribeResearchChoice(const GameWorld& world) {
     text.SelectedField = IsResearchField(p.ResearchTarget) ? p.ResearchTarget : 0;
     for (int field = 1; field <= ResearchFieldCount; ++field) {
         const int next = p.ResearchLevel[field] + 1;
-        text.FieldLabels[field] = ResearchFieldChoiceName(field) + std::to_string(next) + "   Bude potřeba: " +
-                                  std::to_string(ResearchCost(world, 1, field)) + " výzkumných bodů";
-        if (const technologie* entry = ResearchLevelEntry(world, field, next)) text.LevelNames[field] = entry->Name;
+        const int32_t cost = ResearchCost(world, 1, field);
+        // The cost is a count of points: English says "1 research point".
+        // TRANSLATORS: a research field, its next level and what that costs, "PĚCHOTA 2   Bude potřeba: 200 výzkumných bodů".
+        text.FieldLabels[field] = Format(TrN("{1} {2}   Bude potřeba: {3} výzkumných bodů",
+                                             "{1} {2}   Bude potřeba: {3} výzkumných bodů", uint64_t(std::max(cost, 0))),
+                                         ResearchFieldName(field), next, cost);
+        if (const technologie* entry = ResearchLevelEntry(world, field, next)) text.LevelNames[field] = TrName(entry->Name);
     }
     return text;
 }

@@ -1,5 +1,5 @@
 // What the research window and the research-choice window show for player 1, and the
-// choice's "OK".
+// choice's "OK". The texts are in the player's language of the moment they are described.
 #pragma once
 
 #include <array>
@@ -9,10 +9,9 @@
 
 namespace skyring {
 
-// Names of a research field as the windows write them; empty for a number outside 1..8.
-const char* ResearchFieldChoiceName(int field);  // "PĚCHOTA " ...
-const char* ResearchFieldTopicLine(int field);   // "Výzkum je prováděn v oboru : PĚCHOTA" ...
-const char* ResearchFieldLevelLabel(int field);  // "PĚCHOTA : " ...
+// The name of a research field as the windows write it ("PĚCHOTA" ... "HROMADNÉ ZBRANĚ"), in the
+// player's language; "" for a number outside 1..8.
+const char* ResearchFieldName(int field);
 
 // What the research window shows for player 1.
 struct ResearchWindowText {

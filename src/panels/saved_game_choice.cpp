@@ -6,6 +6,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "world/language.h"
+
 namespace skyring {
 
 namespace fs = std::filesystem;
@@ -28,7 +30,7 @@ SavedGameChoice CheckSavedGameChoice(SavedGameDialog dialog, const std::string& 
     while (!name.empty() && name.back() == ' ') name.pop_back();
     while (!name.empty() && name.front() == ' ') name.erase(name.begin());
     if (name.empty()) {
-        choice.Problem = "Zadejte název souboru.";
+        choice.Problem = Tr("Zadejte název souboru.");
         return choice;
     }
     // "hra1" is saved as "hra1.sav", so that the open dialog and the player know it for a game.
@@ -38,16 +40,16 @@ SavedGameChoice CheckSavedGameChoice(SavedGameDialog dialog, const std::string& 
     std::error_code error;
     if (dialog == SavedGameDialog::Open) {
         if (!fs::is_regular_file(path, error)) {
-            choice.Problem = "Soubor \"" + name + "\" neexistuje.";
+            choice.Problem = Format(Tr("Soubor \"{1}\" neexistuje."), name);
             return choice;
         }
     } else {
         if (IsGameOwnFile(path.string())) {
-            choice.Problem = "\"" + name + "\" je soubor hry, ne uložená hra. Zvolte jiný název.";
+            choice.Problem = Format(Tr("\"{1}\" je soubor hry, ne uložená hra. Zvolte jiný název."), name);
             return choice;
         }
         if (fs::is_directory(path, error)) {
-            choice.Problem = "\"" + name + "\" je složka, ne soubor.";
+            choice.Problem = Format(Tr("\"{1}\" je složka, ne soubor."), name);
             return choice;
         }
         choice.Replaces = fs::exists(path, error);

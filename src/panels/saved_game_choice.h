@@ -14,7 +14,7 @@ enum class SavedGameDialog { Open, Save };
 struct SavedGameChoice {
     std::string Name;     // as typed, without leading and trailing blanks; to save, ".sav" added when it has no extension
     std::string Path;     // in the dialog's folder unless the name is absolute; "" when refused
-    std::string Problem;  // why the name is refused, as the dialog shows it; "" when accepted
+    std::string Problem;  // why the name is refused, as the dialog shows it (player's language); "" when accepted
     bool Replaces = false;  // a save over an existing file: the dialog asks first
 };
 

@@ -5,21 +5,22 @@
 
 namespace skyring {
 
-std::string WhyStepRefused(const GameWorld& world, char key) {
+Phrase StepRefusal(const GameWorld& world, char key) {
     const MapKey step = MapKeyFor(key);
-    if (step.Command != MapCommand::Step) return "";
+    if (step.Command != MapCommand::Step) return {};
     const int u = world.CurrentUnit;
-    if (u < 1 || u >= int(world.Units.size())) return "";
+    if (u < 1 || u >= int(world.Units.size())) return {};
     const jednotka& unit = world.Units[u];
-    if (unit.Owner != 1 || unit.Moves == 0 || !world.ValidUnitType(unit.Type)) return "";
+    if (unit.Owner != 1 || unit.Moves == 0 || !world.ValidUnitType(unit.Type)) return {};
     const int tx = unit.X + step.Dx, ty = unit.Y + step.Dy;
-    if (!world.OnMap(tx, ty)) return "Tam už mapa končí.";
-    if (CanEnterSquare(world, u, tx, ty, EnterSubject::Unit)) return "";
+    if (!world.OnMap(tx, ty)) return Say("Tam už mapa končí.");
+    if (CanEnterSquare(world, u, tx, ty, EnterSubject::Unit)) return {};
     const int terrain = world.Map[tx][ty].Terrain;
-    const std::string name = terrain >= 1 && terrain < int(world.Rules.TerrainTypes.size())
-                                 ? world.Rules.TerrainTypes[terrain].Name
-                                 : "povrch " + std::to_string(terrain);
-    return "Tato jednotka nemůže vstoupit na: " + name;
+    if (terrain >= 1 && terrain < int(world.Rules.TerrainTypes.size()))
+        return Say("Tato jednotka nemůže vstoupit na: {1}", Name(world.Rules.TerrainTypes[terrain].Name));
+    return Say("Tato jednotka nemůže vstoupit na: {1}", Say("povrch {1}", terrain));
 }
+
+std::string WhyStepRefused(const GameWorld& world, char key) { return StepRefusal(world, key).Czech(); }
 
 }  // namespace skyring

@@ -5,13 +5,18 @@
 
 #include <string>
 
+#include "world/phrase.h"
 #include "world/world.h"
 
 namespace skyring {
 
-// What the player is told when the current unit does not take the step of `key`; "" when the
-// key is no step, there is no current unit of player 1 with a movement point, or the target
-// square could be entered (a fight, not a refusal).
+// What the player is told when the current unit does not take the step of `key`, as a phrase
+// for the user-interface port (recorded in Czech, shown in the player's language); an empty
+// phrase when the key is no step, there is no current unit of player 1 with a movement point,
+// or the target square could be entered (a fight, not a refusal).
+Phrase StepRefusal(const GameWorld& world, char key);
+
+// The same sentence as the game records it (Czech); "" for no refusal.
 std::string WhyStepRefused(const GameWorld& world, char key);
 
 }  // namespace skyring

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "panels/in_english.h"
 #include "play/fixture.h"
 #include "world/city_names.h"
 
@@ -258,6 +259,50 @@ TEST_F(CityWindow, TheSquaresBuildingTexts) {
     EXPECT_FALSE(DescribeSquareBuilding(world).ShowNameAndPrice);
     Sq(3, 3).Building = 249;
     EXPECT_FALSE(DescribeSquareBuilding(world).HasBuildingDetails);
+}
+
+TEST_F(CityWindow, TextsOfACityInEnglish) {
+    Sq(4, 4).Building = BuildingCity;
+    C().Size = 5;
+    C().ProducingUnit = Soldier;
+    world.Rules.UnitTypes[Soldier].Price = 30;
+    world.Rules.UnitTypes[Soldier].Cost[1] = 4;
+    world.Rules.UnitTypes[Soldier].Cost[2] = 12;
+    Sq(4, 4).BuildingOwner = 0;
+    const InEnglish english;
+    ASSERT_TRUE(english.Active());
+    CityWindowTexts t = DescribeCityWindow(world, state);
+    EXPECT_EQ(t.CityName, TrName(CityName(world, city)));
+    EXPECT_EQ(t.CitySize, "City size: 5");
+    EXPECT_EQ(t.Producing, "Now building the unit " + TrName("Vojak"));
+    EXPECT_EQ(t.PriceLine, "Money: 30   Food: 4   Work: 12");
+    EXPECT_EQ(t.UnitsLine, "Units in the city: 0");
+    EXPECT_EQ(t.BuildingOwner, "Building owner: nobody");
+    C().ProducingUnit = 0;
+    EXPECT_EQ(DescribeCityWindow(world, state).Producing, "All production goes into capital ");
+    EXPECT_EQ(QuickBuildList(world)[6], TrName("Kasarna"));
+}
+
+// The window's sentences go to the port: recorded in Czech whatever the language, shown in
+// the player's, with the gaps in the translation's own order.
+TEST_F(CityWindow, ItsSentencesAreRecordedInCzechAndShownInEnglish) {
+    const int unit = Unit(Soldier, 1, 4, 4);
+    ShowSquareUnits(world, state);
+    world.Options.Switches[SwitchCityUnitMessages] = 0;  // kept in the log only
+    const InEnglish english;
+    ASSERT_TRUE(english.Active());
+    EXPECT_TRUE(ChooseShownUnit(world, state, 1));
+    ASSERT_FALSE(world.Log.Entries().empty());
+    const LogEntry& entry = world.Log.Entries().back();
+    EXPECT_EQ(entry.Text, "Byla zvolena jednotka cislo: " + std::to_string(unit) + " a typu : Vojakpocatek je: 0 konec: 1");
+    EXPECT_EQ(entry.Said.Shown(), "Chosen: a " + TrName("Vojak") + ", unit number " + std::to_string(unit) + "; list from 0 to 1");
+
+    ShowingUserInterface shown;
+    world.Ui = &shown;
+    EXPECT_TRUE(QuickBuild(world, 7));
+    EXPECT_EQ(shown.Lines.back(), "INFO: Budova Kasarna byla úspěšně postavena");
+    EXPECT_EQ(shown.Shown.back(), "Building " + TrName("Kasarna") + " was built successfully");
+    world.Ui = &ui;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "panels/combat_window.h"
 
 #include "play/fixture.h"
+#include "panels/in_english.h"
 
 namespace skyring::testing {
 namespace {
@@ -64,6 +65,21 @@ TEST_F(Combat, TheWindowShowsBothSidesAndTheRightButtons) {
     EXPECT_FALSE(w.AttackVisible || w.CancelVisible);
     CloseCombatWindow(world, w);
     EXPECT_TRUE(ui.MapTimerEnabled);
+}
+
+TEST_F(Combat, BothSidesInEnglish) {
+    const int a = Unit(Soldier, 1, 4, 4);
+    const int d = Unit(Scout, 2, 5, 4);
+    U(d).Health = 3;
+    Fight(a, d);
+    const InEnglish english;
+    ASSERT_TRUE(english.Active());
+    const CombatWindowState w = OpenCombatWindow(world);
+    EXPECT_EQ(w.Attacker.Attack, "Attack: 4");
+    EXPECT_EQ(w.Attacker.Player, "Attacking player: 1");
+    EXPECT_EQ(w.Attacker.Bonus, "Attack bonus: 0%");
+    EXPECT_EQ(w.Defender.Health, "Health: 3");
+    EXPECT_EQ(w.Defender.Player, "Defending player: 2");
 }
 
 }  // namespace

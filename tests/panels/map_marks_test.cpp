@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "panels/in_english.h"
 #include "play/fixture.h"
 #include "world/city_names.h"
 
@@ -196,6 +197,57 @@ TEST_F(MapMarks, TheStatusCountsPlayerOnesUnitsThatMayStillMove) {
     EXPECT_EQ(status.Moves, "S pohybem: 1");
     for (auto& unit : world.Units) unit.Moves = 0;
     EXPECT_EQ(DescribeStatus(world).Moves, "S pohybem: 0");
+}
+
+// The band is described anew for every frame: the month's name and the count follow the
+// language at once, the month's number may stand after its name, and English says "1 unit"
+// but "3 units" where Czech writes one form.
+TEST_F(MapMarks, TheStatusBandSpeaksThePlayersLanguageWithItsOwnPlurals) {
+    world.MonthCounter = 3;
+    world.Players[1].Money = 40;
+    U(Unit(Soldier, 1, 1, 1)).Moves = 1;
+    {
+        const InEnglish english;
+        ASSERT_TRUE(english.Active());
+        MapStatus status = DescribeStatus(world);
+        EXPECT_EQ(status.Month, "March (month 3)");
+        EXPECT_EQ(status.Year, "Year: 0");
+        EXPECT_EQ(status.Money, "Money: 40");
+        EXPECT_EQ(status.Moves, "1 unit can move");
+        U(Unit(Soldier, 1, 1, 2)).Moves = 1;
+        U(Unit(Soldier, 1, 1, 3)).Moves = 1;
+        EXPECT_EQ(DescribeStatus(world).Moves, "3 units can move");
+        for (auto& unit : world.Units) unit.Moves = 0;
+        EXPECT_EQ(DescribeStatus(world).Moves, "0 units can move");
+        world.MonthCounter = 12;
+        EXPECT_EQ(DescribeStatus(world).Month, "December (month 12)");
+        EXPECT_STREQ(MonthName(1), "January");
+    }
+    // Back in Czech the same band reads as written, every form the same for any count.
+    EXPECT_EQ(DescribeStatus(world).Month, "Mesic: 12 – prosinec");
+    EXPECT_EQ(DescribeStatus(world).Moves, "S pohybem: 0");
+    world.Units[1].Moves = 1;
+    EXPECT_EQ(DescribeStatus(world).Moves, "S pohybem: 1");
+}
+
+TEST_F(MapMarks, TheTooltipSpeaksThePlayersLanguage) {
+    See(2, 2);
+    Sq(2, 2).SurfaceOwner = 2;
+    Sq(2, 2).Building = BuildingField;
+    U(Unit(Scout, 1, 2, 2)).Health = 4;
+    const int city = City(2, 4, 4);
+    world.Cities[city].Size = 3;
+    See(4, 4);
+    See(6, 6, 3);  // a remembered road
+    const InEnglish english;
+    ASSERT_TRUE(english.Active());
+    // The names from the rules come through the name catalogue.
+    EXPECT_EQ(Tip(2, 2), (std::vector<std::string>{"Square 2, 2", "Terrain: " + TrName("Pevnina"), "Owner: Vok (Horalé)",
+                                                   "Square building: " + TrName("Pole"), "Food 4, work 1",
+                                                   TrName("Pruzkumnik") + " – Eliška, health 4/6"}));
+    EXPECT_TRUE(TipHas(4, 4, "City: " + TrName(CityName(world.CityNames, city, 4, 4)) + ", size 3, Vok (Horalé)"));
+    EXPECT_TRUE(TipHas(6, 6, "Terrain: " + TrName("Pevnina") + " (last seen)"));
+    EXPECT_EQ(Tip(9, 9), (std::vector<std::string>{"Square 9, 9", "Unexplored land"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The overview window's tables: their size, headers and cells in write order.
 #include "panels/overview_tables.h"
 #include "ai/fixture.h"
+#include "panels/in_english.h"
 
 namespace skyring::testing {
 namespace {
@@ -117,6 +118,31 @@ TEST_F(Overview, UnitRowsIncludeFreeSlots) {
     EXPECT_EQ(t.PlayerOfRow(u), 2);
     EXPECT_EQ(t.PlayerOfRow(dead), 0) << "a free slot belongs to no one";
     EXPECT_EQ(t.Cell(5, 0), "Healt jednotky :");
+}
+
+// The legend is kept twice (the table's, in the player's language, and the Czech constants):
+// in Czech they read the same.
+TEST_F(Overview, TheLegendOfTheTableIsTheWrittenOneInCzech) {
+    const OverviewTable t = DiplomaticTable(world);
+    EXPECT_EQ(t.LegendHeading, RelationLegendHeading);
+    ASSERT_EQ(t.LegendLabels.size(), 7u);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(t.LegendLabels[size_t(i)], RelationLegendLabels[i]);
+    EXPECT_TRUE(CityTable(world).LegendLabels.empty());
+}
+
+TEST_F(Overview, TablesInEnglish) {
+    const int a = City(3, 3, 2);
+    world.Cities[a].ProducingUnit = 14;
+    const InEnglish english;
+    ASSERT_TRUE(english.Active());
+    const OverviewTable d = DiplomaticTable(world);
+    EXPECT_EQ(d.Title, "DIPLOMATIC OVERVIEW: ");
+    EXPECT_EQ(d.LegendLabels[1], " 1,001..15,000 war");
+    const OverviewTable c = CityTable(world);
+    EXPECT_EQ(c.Cell(5, 0), "Now building:");
+    EXPECT_EQ(c.Cell(5, a), "Unit");
+    EXPECT_EQ(FinanceResearchTable(world).Cell(12, 0), "Mass destruction level");
+    EXPECT_EQ(UnitTable(world).Cell(5, 0), "Unit health:");
 }
 
 }  // namespace

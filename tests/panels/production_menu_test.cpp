@@ -2,7 +2,11 @@
 // buttons on the city of the selected square.
 #include "panels/production_menu.h"
 
+#include <algorithm>
+
+#include "panels/in_english.h"
 #include "turn/fixture.h"
+#include "world/city_names.h"
 
 namespace skyring::testing {
 namespace {
@@ -173,6 +177,71 @@ TEST_F(ProductionTest, MenuWorksOnTheHighestNumberedCityOfTheSquare) {
     AddToQueue(world, menu);
     StartProduction(world, menu);
     EXPECT_TRUE(ui.Lines.empty());
+}
+
+// The menu keeps what it shows between frames: a change of language re-words the open menu
+// (also the sentence that replaced the name line), and back in Czech every text is as before.
+TEST_F(ProductionTest, AnOpenMenuFollowsAChangeOfLanguage) {
+    ProductionMenuState menu = OpenProductionMenu(world);
+    SelectProductionLine(world, menu, 3);  // the farm
+    SelectProductionLine(world, menu, 2);  // the soldier
+    const ProductionMenuState czech = menu;
+    {
+        const InEnglish english;
+        ASSERT_TRUE(english.Active());
+        ShowProductionMenuTexts(world, menu);
+        EXPECT_EQ(menu.Lines.front(), TrName("Stavitel"));
+        EXPECT_EQ(menu.Attack, "Attack: 2");
+        EXPECT_EQ(menu.Moves, "Moves: 1");
+        EXPECT_EQ(menu.Price, "PRICE:  Money: 50   Food: 10   Work: 20   Vardium: 5   Science: 2");
+        EXPECT_EQ(menu.Description, "DESCRIPTION: " + TrName("Popis Voják"));
+        SelectProductionLine(world, menu, 3);
+        EXPECT_EQ(menu.Health, "Building's upkeep (money per month): 4");
+        EXPECT_EQ(menu.Description, "DESCRIPTION: This building produces food");
+        SelectProductionLine(world, menu, 2);
+    }
+    ShowProductionMenuTexts(world, menu);
+    EXPECT_EQ(menu.Lines, czech.Lines);
+    for (auto text : {&ProductionMenuState::Name, &ProductionMenuState::Attack, &ProductionMenuState::Defence,
+                      &ProductionMenuState::Health, &ProductionMenuState::Moves, &ProductionMenuState::Price,
+                      &ProductionMenuState::Description, &ProductionMenuState::Pollution})
+        EXPECT_EQ(menu.*text, czech.*text);
+
+    // "Začít stavět": the port records the Czech sentence, the player reads English, and the
+    // menu's name line says the same after another change of language.
+    ShowingUserInterface shown;
+    world.Ui = &shown;
+    const InEnglish english;
+    StartProduction(world, menu);
+    EXPECT_EQ(shown.Lines.back(), "INFO: Ke stavbě byla zvolena jednotka: Voják");
+    EXPECT_EQ(shown.Shown.back(), "Unit chosen for production: " + TrName("Voják"));
+    EXPECT_EQ(menu.Name, "Unit chosen for production: " + TrName("Voják"));
+    UseLanguage(Language::Czech, {});
+    ShowProductionMenuTexts(world, menu);
+    EXPECT_EQ(menu.Name, "Ke stavbě byla zvolena jednotka: Voják");
+    world.Ui = &ui;
+}
+
+TEST_F(ProductionTest, TheBlankMenuAndAReplacedItemInEnglish) {
+    const InEnglish english;
+    ASSERT_TRUE(english.Active());
+    ProductionMenuState menu = OpenProductionMenu(world);
+    EXPECT_EQ(menu.Name, "Name:");
+    EXPECT_EQ(menu.Price, "Price:");
+    EXPECT_EQ(menu.Description, "Description:");
+    world.Options.Switches[SwitchReportProductionChange] = 1;
+    ShowingUserInterface shown;
+    world.Ui = &shown;
+    SelectProductionLine(world, menu, 2);
+    StartProduction(world, menu);
+    SelectProductionLine(world, menu, 4);
+    StartProduction(world, menu);
+    const std::string cityName = TrName(CityName(world, city));
+    EXPECT_TRUE(shown.Contains("INFO: Ve městě " + CityName(world, city) + " byla výroba Voják nahrazena výrobou Banka."));
+    EXPECT_NE(std::find(shown.Shown.begin(), shown.Shown.end(),
+                        "In " + cityName + ", the production of " + TrName("Voják") + " was replaced by " + TrName("Banka") + "."),
+              shown.Shown.end());
+    world.Ui = &ui;
 }
 
 }  // namespace

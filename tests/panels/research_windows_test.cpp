@@ -2,6 +2,7 @@
 #include "panels/research_windows.h"
 
 #include "turn/fixture.h"
+#include "panels/in_english.h"
 #include "turn/research.h"
 
 namespace skyring::testing {
@@ -88,6 +89,29 @@ TEST_F(ResearchTest, ChoosingATargetKeepsThePoints) {
     EXPECT_EQ(p.ResearchTarget, FieldSkyring);
     EXPECT_EQ(p.ResearchPoints, 77);
     EXPECT_TRUE(ui.Lines.empty());
+}
+
+TEST_F(ResearchTest, TheWindowsInEnglishCountPointsWithTheirPlural) {
+    hraciinfo& p = world.Players[1];
+    p.ResearchTarget = FieldMassDestruction;
+    p.ResearchLevel[FieldMassDestruction] = 2;
+    p.ResearchLevel[FieldInfantry] = 1;
+    world.Rules.TechLevels[FieldInfantry][2].Cost = 1;
+    const InEnglish english;
+    ASSERT_TRUE(english.Active());
+    const ResearchWindowText text = DescribeResearch(world);
+    EXPECT_EQ(text.Topic, "Research is done in the field: MASS WEAPONS");
+    EXPECT_EQ(text.FieldLevels[8], "WEAPONS OF MASS DESTRUCTION: 2");
+    EXPECT_EQ(text.NeededPoints, "Research points needed: 300");
+    EXPECT_EQ(text.Description, "DESCRIPTION: " + TrName("Úroveň 3"));
+    const ResearchChoiceText choice = DescribeResearchChoice(world);
+    EXPECT_EQ(choice.FieldLabels[1], "INFANTRY 2   Needs 1 research point");
+    EXPECT_EQ(choice.FieldLabels[4], "NAVY 1   Needs 100 research points");
+    // The sentence of "OK" is recorded in Czech.
+    p.ResearchTarget = 0;
+    ChooseResearchTarget(world, 0);
+    ASSERT_FALSE(ui.Lines.empty());
+    EXPECT_EQ(ui.Lines.back().rfind("INFO: Není zvolen žádný cíl výzkumu.", 0), 0u);
 }
 
 }  // namespace

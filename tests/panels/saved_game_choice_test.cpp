@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "panels/in_english.h"
+
 namespace skyring {
 namespace {
 
@@ -57,6 +59,23 @@ TEST(SavedGameChoice, RefusesWhatIsNoSavedGameAndAsksBeforeReplacing) {
     EXPECT_EQ(CheckSavedGameChoice(SavedGameDialog::Save, folder.string(), "hra1").Name, "hra1.sav");
     EXPECT_EQ(CheckSavedGameChoice(SavedGameDialog::Save, folder.string(), "hra1.bak").Path, (folder / "hra1.bak").string());
     EXPECT_EQ(CheckSavedGameChoice(SavedGameDialog::Open, folder.string(), "hra").Problem, "Soubor \"hra\" neexistuje.");
+    fs::remove_all(folder);
+}
+
+TEST(SavedGameChoice, TellsWhyInThePlayersLanguageWithTheNameInItsGap) {
+    const fs::path folder = fs::temp_directory_path() / ("skyring-choice-en-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "slozka");
+    const testing::InEnglish english;
+    ASSERT_TRUE(english.Active());
+    EXPECT_EQ(CheckSavedGameChoice(SavedGameDialog::Open, folder.string(), "").Problem, "Enter a file name.");
+    // A name that looks like a gap stays as typed.
+    EXPECT_EQ(CheckSavedGameChoice(SavedGameDialog::Open, folder.string(), "{2}.sav").Problem,
+              "The file \"{2}.sav\" does not exist.");
+    EXPECT_EQ(CheckSavedGameChoice(SavedGameDialog::Save, folder.string(), "slozka/").Problem,
+              "\"slozka/\" is a folder, not a file.");
+    EXPECT_EQ(CheckSavedGameChoice(SavedGameDialog::Save, folder.string(), "LOG.txt").Problem,
+              "\"LOG.txt\" is one of the game's own files, not a saved game. Choose another name.");
     fs::remove_all(folder);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "panels/step_refusal.h"
+
+#include "panels/in_english.h"
 #include "play/fixture.h"
 
 namespace skyring::testing {
@@ -35,6 +37,21 @@ TEST_F(StepRefusal, NamesTheTerrainOrTheEdgeAndNothingElse) {
     // Not the player's unit.
     world.CurrentUnit = Unit(2, 2, 7, 5);
     EXPECT_EQ(WhyStepRefused(world, 'e'), "");
+}
+
+// The refusal goes to the user-interface port: recorded in Czech, shown in English.
+TEST_F(StepRefusal, IsRecordedInCzechAndShownInThePlayersLanguage) {
+    const InEnglish english;
+    ASSERT_TRUE(english.Active());
+    world.CurrentUnit = Unit(2, 1, 7, 5);
+    const Phrase sea = skyring::StepRefusal(world, 'e');
+    EXPECT_EQ(sea.Czech(), "Tato jednotka nemůže vstoupit na: More");
+    EXPECT_EQ(sea.Shown(), "This unit cannot enter: " + TrName("More"));
+    EXPECT_EQ(WhyStepRefused(world, 'e'), "Tato jednotka nemůže vstoupit na: More");
+    world.CurrentUnit = Unit(2, 1, 10, 5);
+    EXPECT_EQ(skyring::StepRefusal(world, 'e').Shown(), "The map ends there.");
+    world.CurrentUnit = Unit(2, 1, 5, 5);
+    EXPECT_TRUE(skyring::StepRefusal(world, 'e').Empty());
 }
 
 }  // namespace
