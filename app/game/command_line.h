@@ -1,7 +1,8 @@
 // The game's command line:
 //   skyring [--root DIR] [--windowed | --fullscreen] [--screenshot FILE.png [--view X Y]] [SAVE]
 // plus --help and --version. One table of options (command_line.cpp) gives the parser, the
-// usage line and the help text.
+// usage line and the help text. Its messages are in the player's language: choose it before
+// parsing (UseLanguage).
 #pragma once
 
 #include <optional>
@@ -28,7 +29,7 @@ struct CommandLineError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string Usage();     // "usage: skyring ..." on one line
+std::string Usage();     // "použití: skyring ..." on one line
 std::string HelpText();  // the usage, every option, and where the player's files live
 
 }  // namespace skyring::game

@@ -15,6 +15,7 @@
 #include "setup/game_folders.h"
 #include "setup/preferences_file.h"
 #include "world/language.h"
+#include "world/phrase.h"
 
 namespace {
 
@@ -42,13 +43,20 @@ screen::GameStartOptions StartOptions(const GameFolders& folders) {
     return options;
 }
 
+// The language the environment asks for, before anything is said: the command line's help and
+// errors speak it too. (The preferences may choose another once the window is open.)
+void ChooseLanguageFromEnvironment() {
+    const Language wanted = LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
+    if (!UseLanguageOfThisProgram(wanted))
+        std::fprintf(stderr, "skyring: the English texts were not found beside the program; the game speaks Czech.\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // The language of everything the program says: the environment's until the player's
     // preferences are found, then theirs (the main window reads them again when it opens).
-    auto environment = [](const char* name) -> const char* { return std::getenv(name); };
-    UseLanguageOfThisProgram(LanguageFromEnvironment(environment));
+    ChooseLanguageFromEnvironment();
     game::CommandLine line;
     try {
         line = game::ParseCommandLine(argc, argv);
@@ -84,7 +92,7 @@ int main(int argc, char** argv) {
 
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "skyring: SDL cannot start: %s\n", SDL_GetError());
+        std::fprintf(stderr, "skyring: %s\n", Format(Tr("SDL nelze spustit: {1}"), SDL_GetError()).c_str());
         return 1;
     }
     int status = 0;
@@ -106,8 +114,8 @@ int main(int argc, char** argv) {
             mainWindow.Create(options);
             if (line.FullScreen) window.SetFullScreen(*line.FullScreen);
             for (const std::string& problem : folderProblems)
-                world.UI().Warning("Složku pro soubory hráče nelze použít: " + problem +
-                                   ". Hra běží dál; co se má uložit do této složky, se neuloží a hra to vždy ohlásí.");
+                world.UI().Warning(Say("Složku pro soubory hráče nelze použít: {1}. Hra běží dál; co se má uložit do této složky, se neuloží a hra to vždy ohlásí.",
+                                       problem));
             if (!line.SaveFile.empty()) mainWindow.LoadGameFrom(line.SaveFile);
             window.Run();
         }

@@ -7,6 +7,7 @@
 
 #include "play/headless_ui.h"
 #include "session/perform_action.h"
+#include "world/language.h"
 
 namespace skyring::game {
 
@@ -35,14 +36,13 @@ int TakeScreenshot(screen::MainWindow& mainWindow, const screen::GameStartOption
     } restore{world, before};
 
     mainWindow.Create(options);
-    if (!world.RulesComplete) return Fail("the rule set could not be read (" + world.RulesFailure + ")");
+    if (!world.RulesComplete) return Fail(Format(Tr("pravidla hry se nepodařilo načíst ({1})"), world.RulesFailure));
     if (!line.SaveFile.empty()) {
-        if (!mainWindow.LoadGameFrom(line.SaveFile)) return Fail(line.SaveFile + " could not be opened");
+        if (!mainWindow.LoadGameFrom(line.SaveFile)) return Fail(Format(Tr("{1} se nepodařilo otevřít"), line.SaveFile));
         if (line.ViewX) {
             if (!world.OnMap(*line.ViewX, *line.ViewY))
-                return Fail("--view " + std::to_string(*line.ViewX) + " " + std::to_string(*line.ViewY) +
-                            " is off the map (its squares are 1 to " + std::to_string(world.MapSizeX) + ", 1 to " +
-                            std::to_string(world.MapSizeY) + ")");
+                return Fail(Format(Tr("--view {1} {2} leží mimo mapu (její čtverce jsou 1 až {3}, 1 až {4})"), *line.ViewX,
+                                   *line.ViewY, world.MapSizeX, world.MapSizeY));
             PerformAction(world, action::CentreView{*line.ViewX, *line.ViewY});
         } else if (world.CurrentUnit >= 1 && world.CurrentUnit < int(world.Units.size())) {
             const jednotka& unit = world.Units[world.CurrentUnit];
@@ -54,7 +54,7 @@ int TakeScreenshot(screen::MainWindow& mainWindow, const screen::GameStartOption
     for (int i = 0; i < SettlingFrames; ++i) window.RunFrame();
     window.RequestScreenshot(line.Screenshot);
     window.RunFrame();
-    if (!window.LastScreenshotOk()) return Fail(line.Screenshot + " could not be written");
+    if (!window.LastScreenshotOk()) return Fail(Format(Tr("{1} se nepodařilo zapsat"), line.Screenshot));
     return 0;
 }
 

@@ -10,7 +10,7 @@ class MainWindow;
 
 class AboutWindow : public ModalWindow {
 public:
-    explicit AboutWindow(MainWindow& mainWindow) : ModalWindow("O programu"), main_(mainWindow) {}
+    explicit AboutWindow(MainWindow& mainWindow) : ModalWindow(Say("O programu")), main_(mainWindow) {}
     void Draw(Screen& screen) override;
 
 private:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "setup/asset_catalogue.h"
+#include "world/phrase.h"
 
 namespace skyring::screen {
 
@@ -43,7 +44,7 @@ void LoadTerrain(GameAssets& assets, const GameWorld& world) {
     }
 }
 
-void LoadBuildings(GameAssets& assets, GameWorld& world, std::vector<std::string>& missing) {
+void LoadBuildings(GameAssets& assets, GameWorld& world, std::vector<Phrase>& missing) {
     int count = RuleSet::Count(world.Rules.BuildingNames);
     assets.Buildings.Clear();
     assets.Buildings.Resize(size_t(count) + 1);
@@ -53,7 +54,7 @@ void LoadBuildings(GameAssets& assets, GameWorld& world, std::vector<std::string
     for (int k = 1; k <= count; ++k) {
         Picture picture = LoadBmp(assets, Bmp("Budova" + std::to_string(k)));
         if (!picture.Loaded()) {
-            missing.push_back(Bmp("Budova" + std::to_string(k)) + " (budova " + world.Rules.BuildingNames[k] + ")");
+            missing.push_back(Say("{1} (budova {2})", Bmp("Budova" + std::to_string(k)), Name(world.Rules.BuildingNames[k])));
             picture = Picture(MakeBox(128, 64, 30, 22, SDL_Color{170, 150, 120, 255}, SDL_Color{70, 50, 30, 255}));
         }
         assets.Buildings.Set(k, std::move(picture));
@@ -69,7 +70,7 @@ void LoadFlags(GameAssets& assets, const GameWorld& world) {
         assets.Flags.Set(k, Picture(ReadBmp(assets.Path(Bmp("Hrac" + std::to_string(k))))));
 }
 
-void LoadUnits(GameAssets& assets, GameWorld& world, std::vector<std::string>& missing) {
+void LoadUnits(GameAssets& assets, GameWorld& world, std::vector<Phrase>& missing) {
     int count = RuleSet::Count(world.Rules.UnitTypes);
     assets.Units.Clear();
     assets.Units.Resize(size_t(count) + 1);
@@ -80,7 +81,7 @@ void LoadUnits(GameAssets& assets, GameWorld& world, std::vector<std::string>& m
     for (int k = 1; k <= count; ++k) {
         Picture picture = LoadBmp(assets, Bmp("Jednotka" + std::to_string(k)));
         if (!picture.Loaded()) {
-            missing.push_back(Bmp("Jednotka" + std::to_string(k)) + " (jednotka " + world.Rules.UnitTypes[k].Name + ")");
+            missing.push_back(Say("{1} (jednotka {2})", Bmp("Jednotka" + std::to_string(k)), Name(world.Rules.UnitTypes[k].Name)));
             picture = Picture(MakeBox(128, 64, 20, 30, SDL_Color{200, 60, 40, 255}, SDL_Color{40, 20, 10, 255}));
         }
         assets.Units.Set(k, std::move(picture));
@@ -104,6 +105,13 @@ void LoadNumbered(PictureList& list, const GameAssets& assets, const std::string
     for (int k = first; k <= last; ++k) list.Set(k, LoadBmp(assets, Bmp(stem + std::to_string(k))));
 }
 
+// "\n" + line + rest, words of no language of their own.
+Phrase Chain(const Phrase& line, const Phrase& rest) {
+    Phrase chained("\n{1}{2}");
+    chained.Parts = {phrase_detail::Part(line), phrase_detail::Part(rest)};
+    return chained;
+}
+
 // The fog and the rim of the world. Without them the map still shows everything (a dark
 // diamond, a pale line), and one warning names the first missing file.
 void LoadWorldEdge(GameAssets& assets, GameWorld& world) {
@@ -123,8 +131,8 @@ void LoadWorldEdge(GameAssets& assets, GameWorld& world) {
         assets.WorldEdge.Set(size_t(side), std::move(rim));
     }
     if (!missing.empty())
-        world.UI().Warning("Nebyl nalezen obrázek " + assets.Path(missing) +
-                           ". Mapa místo něj ukáže jednoduchou náhradu; doplňte obrázky hry.");
+        world.UI().Warning(Say("Nebyl nalezen obrázek {1}. Mapa místo něj ukáže jednoduchou náhradu; doplňte obrázky hry.",
+                               assets.Path(missing)));
 }
 
 }  // namespace
@@ -138,17 +146,20 @@ void LoadAssets(GameAssets& assets, GameWorld& world, const std::string& root) {
     LoadIllustrations(assets);
     LoadTerrain(assets, world);
     // Missing pictures of the rule set's buildings and units: one warning that names them all.
-    std::vector<std::string> missing;
+    std::vector<Phrase> missing;
     LoadBuildings(assets, world, missing);
     LoadFlags(assets, world);
     LoadUnits(assets, world, missing);
     if (!missing.empty()) {
-        std::string text = "Chybí obrázky, které pravidla hry potřebují; místo nich se kreslí náhradní tvary. "
-                           "Obrázky vytvoří znovu sestavení hry (scripts/run). Chybí:";
         const size_t listed = std::min<size_t>(missing.size(), 12);
-        for (size_t i = 0; i < listed; ++i) text += "\n" + missing[i];
-        if (missing.size() > listed) text += "\n… a dalších " + std::to_string(missing.size() - listed) + ".";
-        world.UI().Warning(text);
+        // One line per picture, each line in the player's words; the lines are chained,
+        // since a form has at most nine gaps.
+        Phrase lines;
+        if (missing.size() > listed) lines = Say("\n… a dalších {1}.", missing.size() - listed);
+        for (size_t i = listed; i-- > 0;) lines = Chain(missing[i], lines);
+        world.UI().Warning(Say("Chybí obrázky, které pravidla hry potřebují; místo nich se kreslí náhradní tvary. "
+                               "Obrázky vytvoří znovu sestavení hry (scripts/run). Chybí:{1}",
+                               lines));
     }
     LoadLabels(assets, world);
     assets.MusicCount = world.Assets.MusicFiles;

@@ -15,6 +15,7 @@
 #include "session/perform_action.h"
 #include "session/play_session.h"
 #include "turn/production.h"
+#include "world/language.h"
 
 namespace skyring::screen {
 
@@ -35,8 +36,17 @@ void Line(const std::string& text) {
     if (!text.empty()) ImGui::TextUnformatted(text.c_str());
 }
 
-const char* const StoreNames[5] = {"", "Jídlo : ", "Práce : ", "Plutonium : ", "Vardium : "};
-const char* const GroupNames[4] = {"", "Peníze", "Věda", "Štěstí"};
+// The store of kind k (1..4) with its amount, in the player's language.
+std::string StoreLine(int k, const std::string& amount) {
+    const char* const forms[5] = {"", Tr("Jídlo : {1}"), Tr("Práce : {1}"), Tr("Plutonium : {1}"), Tr("Vardium : {1}")};
+    return Format(forms[k], amount);
+}
+
+// The worker group g (1..3) with its count.
+std::string GroupLine(int g, const std::string& count) {
+    const char* const forms[4] = {"", Tr("Peníze: {1}"), Tr("Věda: {1}"), Tr("Štěstí: {1}")};
+    return Format(forms[g], count);
+}
 
 }  // namespace
 
@@ -47,7 +57,7 @@ CityWindowState& CityWindow::State() {
     return state;
 }
 
-CityWindow::CityWindow(MainWindow& mainWindow) : ModalWindow("Povrch"), main_(mainWindow) {
+CityWindow::CityWindow(MainWindow& mainWindow) : ModalWindow(Say("Povrch")), main_(mainWindow) {
     // The window's state is the one the recorded actions work on.
     SessionOf(main_.World()).CityWindowStore = &State();
     PerformAction(main_.World(), action::CityWindowOpen{});
@@ -89,7 +99,7 @@ void CityWindow::Draw(Screen& screen) {
     ImGui::EndChild();
 
     ImGui::Separator();
-    if (screen.Button("Zavřít okno", ImVec2(150, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+    if (screen.Button(Tr("Zavřít okno"), ImVec2(150, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
         Close();
 }
 
@@ -98,7 +108,7 @@ void CityWindow::Draw(Screen& screen) {
 void CityWindow::DrawSquareColumn(Screen& screen) {
     GameWorld& world = main_.World();
     const CityWindowTexts& t = texts_;
-    HeadingText("Čtverec");
+    HeadingText(Tr("Čtverec"));
     // The building's picture when there is one, else the terrain's.
     const GameAssets& assets = main_.Assets();
     const Picture* picture = nullptr;
@@ -133,11 +143,11 @@ void CityWindow::DrawSquareColumn(Screen& screen) {
     Line(buildingTexts_.Money);
 
     ImGui::Spacing();
-    HeadingText("Stavitel");
-    if (screen.Button("Postavit mesto", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::FoundCity{}); });
+    HeadingText(Tr("Stavitel"));
+    if (screen.Button(Tr("Postavit mesto"), ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::FoundCity{}); });
     ImGui::SameLine();
-    if (screen.Button("Postavit pole", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::BuildField{}); });
-    if (screen.Button("Postavit cestu", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::BuildRoad{}); });
+    if (screen.Button(Tr("Postavit pole"), ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::BuildField{}); });
+    if (screen.Button(Tr("Postavit cestu"), ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::BuildRoad{}); });
 
     ImGui::Spacing();
     DrawUnits(screen);
@@ -146,7 +156,7 @@ void CityWindow::DrawSquareColumn(Screen& screen) {
 void CityWindow::DrawUnits(Screen& screen) {
     GameWorld& world = main_.World();
     CityWindowState& state = State();
-    HeadingText("Vaše jednotky na čtverci");
+    HeadingText(Tr("Vaše jednotky na čtverci"));
     for (int i = 1; i <= 3; ++i) {
         const int unit = state.ShownUnits[i];
         const bool shown = unit > 0 && unit < int(world.Units.size());
@@ -160,27 +170,27 @@ void CityWindow::DrawUnits(Screen& screen) {
         std::string caption;
         if (shown && world.ValidUnitType(world.Units[unit].Type)) {
             const jednotka& u = world.Units[unit];
-            caption = world.TypeOf(u).Name;
+            caption = TrName(world.TypeOf(u).Name);
             ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 88);
             ImGui::TextUnformatted(caption.c_str());
             ImGui::PopTextWrapPos();
-            ImGui::Text("%d/%d  %d b.", int(u.Health), int(world.TypeOf(u).MaxHealth), int(u.Moves));
+            ImGui::TextUnformatted(Format(Tr("{1}/{2}  {3} b."), int(u.Health), int(world.TypeOf(u).MaxHealth), int(u.Moves)).c_str());
         }
         ImGui::EndGroup();
         if (i < 3) ImGui::SameLine();
     }
     if (state.UnitCount == 0) {
-        ImGui::TextUnformatted("Žádná vaše jednotka");
+        ImGui::TextUnformatted(Tr("Žádná vaše jednotka"));
     } else {
         const int first = state.UnitPage + 1;
         const int last = std::min<int>(state.UnitPage + 3, state.UnitCount);
-        ImGui::Text("Jednotky %d-%d z %d", first, last, int(state.UnitCount));
+        ImGui::TextUnformatted(Format(Tr("Jednotky {1}-{2} z {3}"), first, last, int(state.UnitCount)).c_str());
     }
-    if (screen.Button("Predchozi", ImVec2(100, 0))) {
+    if (screen.Button(Tr("Predchozi"), ImVec2(100, 0))) {
         PerformAction(world, action::UnitsPrevious{});
     }
     ImGui::SameLine();
-    if (screen.Button("Dalsi", ImVec2(100, 0))) {
+    if (screen.Button(Tr("Dalsi"), ImVec2(100, 0))) {
         PerformAction(world, action::UnitsNext{});
     }
 }
@@ -191,7 +201,7 @@ void CityWindow::DrawCityColumn(Screen& screen, int city) {
     GameWorld& world = main_.World();
     const CityWindowTexts& t = texts_;
     if (t.CityName.empty()) {
-        HeadingText("Město");
+        HeadingText(Tr("Město"));
     } else {
         // The city's name heads its column, in its nation's colour as on the map's label.
         const NationColour c = ReadableOnDark(PlayerColour(world, t.CityOwner));
@@ -203,7 +213,7 @@ void CityWindow::DrawCityColumn(Screen& screen, int city) {
     Line(t.PickedOrCity);
     Line(t.Workers);
     DrawWorkArea(screen, city);
-    if (clickedX_ != 0) ImGui::Text("Zvolený čtverec  X : %d  Y : %d", clickedX_, clickedY_);
+    if (clickedX_ != 0) ImGui::TextUnformatted(Format(Tr("Zvolený čtverec  X : {1}  Y : {2}"), clickedX_, clickedY_).c_str());
     if (city == 0) return;
 
     // The worker groups: pick a worker from one, drop it onto another or onto a square.
@@ -219,18 +229,18 @@ void CityWindow::DrawCityColumn(Screen& screen, int city) {
             ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
             ImGui::GetWindowDrawList()->AddRect(min, max, IM_COL32(255, 220, 0, 255), 0, 0, 3);
         }
-        ImGui::Text("%s: %s", GroupNames[g], t.Specialists[g].c_str());
+        ImGui::TextUnformatted(GroupLine(g, t.Specialists[g]).c_str());
         ImGui::EndGroup();
         if (g < 3) ImGui::SameLine(0, 30);
     }
     ImGui::Spacing();
-    HeadingText("Sklad");
+    HeadingText(Tr("Sklad"));
     for (int k = 1; k <= 4; ++k) {
         PictureInBox(screen, main_.Assets().YieldIcons.Get(k), ImVec2(16, 16), 1.0f);
         ImGui::SameLine();
-        ImGui::Text("%s%s", StoreNames[k], t.Stores[k].c_str());
+        ImGui::TextUnformatted(StoreLine(k, t.Stores[k]).c_str());
     }
-    ImGui::TextUnformatted("Růst města :");
+    ImGui::TextUnformatted(Tr("Růst města :"));
     Gauge(t.GrowthPercent, IM_COL32(70, 150, 70, 255), ImVec2(WorkAreaSide, 0));
 }
 
@@ -324,15 +334,15 @@ void CityWindow::DrawWorkArea(Screen& screen, int city) {
 void CityWindow::DrawProductionColumn(Screen& screen, int city) {
     GameWorld& world = main_.World();
     const CityWindowTexts& t = texts_;
-    HeadingText("Výroba");
+    HeadingText(Tr("Výroba"));
     if (city == 0) {
-        ImGui::TextUnformatted("Zde nestoji zadne mesto");
+        ImGui::TextUnformatted(Tr("Zde nestoji zadne mesto"));
     } else {
         // The buttons come first: whatever the item and however tall its progress picture,
         // they stay where the player's hand expects them.
-        if (screen.Button("Upravit vyrobu", ImVec2(130, 0))) Later(screen, [this] { ShowProductionMenu(main_); });
+        if (screen.Button(Tr("Upravit vyrobu"), ImVec2(130, 0))) Later(screen, [this] { ShowProductionMenu(main_); });
         ImGui::SameLine();
-        if (screen.Button("Urychlit", ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::BuyProduction{}); });
+        if (screen.Button(Tr("Urychlit"), ImVec2(130, 0))) Later(screen, [&world] { PerformAction(world, action::BuyProduction{}); });
         ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 270);
         Line(t.Producing);
         ImGui::PopTextWrapPos();
@@ -350,19 +360,19 @@ void CityWindow::DrawProductionColumn(Screen& screen, int city) {
 
         const mesto& c = world.Cities[city];
         if (c.Size > 0 && c.Owner > 0) {
-            ImGui::TextUnformatted("Fronta výstavby");
+            ImGui::TextUnformatted(Tr("Fronta výstavby"));
             ImGui::BeginChild("QueueList", ImVec2(270, 80), true);
             for (size_t i = 1; i < c.Queue.size(); ++i) {
                 const QueueEntry& e = c.Queue[i];
-                if (e.ItemKind == QueueUnit && world.ValidUnitType(e.Item)) Line(world.Rules.UnitTypes[e.Item].Name);
+                if (e.ItemKind == QueueUnit && world.ValidUnitType(e.Item)) Line(TrName(world.Rules.UnitTypes[e.Item].Name));
                 else if (e.ItemKind == QueueBuilding && e.Item < world.Rules.CityBuildingTypes.size())
-                    Line(world.Rules.CityBuildingTypes[e.Item].Name);
+                    Line(TrName(world.Rules.CityBuildingTypes[e.Item].Name));
             }
             ImGui::EndChild();
-            ImGui::TextUnformatted("Postavené budovy");
+            ImGui::TextUnformatted(Tr("Postavené budovy"));
             ImGui::BeginChild("BuildingList", ImVec2(270, 80), true);
             for (size_t i = 1; i < c.Buildings.size(); ++i)
-                if (c.Buildings[i] < world.Rules.CityBuildingTypes.size()) Line(world.Rules.CityBuildingTypes[c.Buildings[i]].Name);
+                if (c.Buildings[i] < world.Rules.CityBuildingTypes.size()) Line(TrName(world.Rules.CityBuildingTypes[c.Buildings[i]].Name));
             ImGui::EndChild();
         }
     }
@@ -393,7 +403,7 @@ void CityWindow::DrawProgressPicture(Screen& screen, int city) {
 
 void CityWindow::DrawQuickBuilding(Screen& screen, int city) {
     ImGui::Spacing();
-    HeadingText("Cheatovací výstavba : ");
+    HeadingText(Tr("Cheatovací výstavba : "));
     const std::vector<std::string> entries = QuickBuildList(main_.World());
     ImGui::BeginChild("QuickBuildList", ImVec2(270, 110), true);
     for (int i = 0; i < int(entries.size()); ++i) {
@@ -404,7 +414,7 @@ void CityWindow::DrawQuickBuilding(Screen& screen, int city) {
         ImGui::PopID();
     }
     ImGui::EndChild();
-    if (quickBuildEntry_ != 0 && screen.Button("Postavit", ImVec2(130, 0))) {
+    if (quickBuildEntry_ != 0 && screen.Button(Tr("Postavit"), ImVec2(130, 0))) {
         const int entry = quickBuildEntry_;
         GameWorld& world = main_.World();
         Later(screen, [&world, entry] { PerformAction(world, action::QuickBuild{entry}); });

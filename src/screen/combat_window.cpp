@@ -3,6 +3,7 @@
 
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
+#include "world/language.h"
 
 namespace skyring::screen {
 
@@ -20,7 +21,7 @@ Uint32 WakeLoop(Uint32 interval, void*) {
 // After a round: the healths and gauges are new; names, strengths and owners stay as they
 // were, since a killed unit's record is emptied.
 void UpdateHealth(CombatSide& shown, const CombatSide& now, bool dead) {
-    shown.Health = dead ? "Zdraví : 0" : now.Health;
+    shown.Health = dead ? Format(Tr("Zdraví : {1}"), 0) : now.Health;
     shown.Gauge = dead ? 0 : now.Gauge;
     shown.Colour = GaugeColourFor(shown.Gauge);
 }
@@ -32,14 +33,14 @@ bool Alive(const GameWorld& world, int unit) {
 // What the player sees while a fight closed early runs to its end.
 class CombatContinues : public ModalWindow {
 public:
-    explicit CombatContinues(CombatWindow& fight) : ModalWindow("Souboj pokračuje"), fight_(fight) {}
+    explicit CombatContinues(CombatWindow& fight) : ModalWindow(Say("Souboj pokračuje")), fight_(fight) {}
     bool HasCloseBox() const override { return false; }
     void Draw(Screen& screen) override {
         const CombatWindowState& w = fight_.Shown();
-        ImGui::TextUnformatted("Okno souboje bylo zavřeno, souboj však běží dál až do konce.");
-        ImGui::Text("Útočník  %s", w.Attacker.Health.c_str());
+        ImGui::TextUnformatted(Tr("Okno souboje bylo zavřeno, souboj však běží dál až do konce."));
+        ImGui::TextUnformatted(Format(Tr("Útočník  {1}"), w.Attacker.Health).c_str());
         Gauge(w.Attacker.Gauge, GaugeColourValue(w.Attacker.Colour), ImVec2(360, 0));
-        ImGui::Text("Obránce  %s", w.Defender.Health.c_str());
+        ImGui::TextUnformatted(Format(Tr("Obránce  {1}"), w.Defender.Health).c_str());
         Gauge(w.Defender.Gauge, GaugeColourValue(w.Defender.Colour), ImVec2(360, 0));
         if (fight_.Ended()) Close();
         else fight_.RunRoundWhenDue(screen);
@@ -61,7 +62,7 @@ ImU32 GaugeColourValue(GaugeColour colour) {
     return IM_COL32(128, 128, 128, 255);
 }
 
-CombatWindow::CombatWindow(MainWindow& mainWindow) : ModalWindow("Souboj"), main_(mainWindow), window_(OpenCombatWindow(mainWindow.World())) {
+CombatWindow::CombatWindow(MainWindow& mainWindow) : ModalWindow(Say("Souboj")), main_(mainWindow), window_(OpenCombatWindow(mainWindow.World())) {
     // No "Storno" means the attacker is not player 1's: a computer player attacks.
     computerAttack_ = !window_.CancelVisible;
     wakeTimer_ = SDL_AddTimer(CombatRoundInterval / 2, WakeLoop, nullptr);
@@ -75,9 +76,9 @@ std::string CombatWindow::Outcome() const {
     if (!ended_) return "";
     const GameWorld& world = main_.World();
     const bool attacker = Alive(world, window_.Attacker.Unit), defender = Alive(world, window_.Defender.Unit);
-    if (attacker && !defender) return "Útočník zvítězil, obránce padl.";
-    if (!attacker && defender) return "Obránce zvítězil, útočník padl.";
-    return "Souboj skončil.";
+    if (attacker && !defender) return Tr("Útočník zvítězil, obránce padl.");
+    if (!attacker && defender) return Tr("Obránce zvítězil, útočník padl.");
+    return Tr("Souboj skončil.");
 }
 
 void CombatWindow::Round() {
@@ -106,7 +107,7 @@ void CombatWindow::DrawSide(Screen& screen, const CombatSide& side, const char* 
     ImGui::TextUnformatted(heading);
     const GameWorld& world = main_.World();
     std::string name;
-    if (side.Picture > 0 && world.ValidUnitType(side.Picture)) name = world.Rules.UnitTypes[side.Picture].Name;
+    if (side.Picture > 0 && world.ValidUnitType(side.Picture)) name = TrName(world.Rules.UnitTypes[side.Picture].Name);
     ImGui::TextUnformatted(name.c_str());
     PictureInBox(screen, side.Picture > 0 ? main_.Assets().Units.Get(size_t(side.Picture)) : nullptr, ImVec2(256, 128), 2.0f);
     ImGui::TextUnformatted(side.Attack.c_str());
@@ -119,9 +120,9 @@ void CombatWindow::DrawSide(Screen& screen, const CombatSide& side, const char* 
 }
 
 void CombatWindow::Draw(Screen& screen) {
-    DrawSide(screen, window_.Attacker, "ÚTOČNÍK");
+    DrawSide(screen, window_.Attacker, Tr("ÚTOČNÍK"));
     ImGui::SameLine(0, 40);
-    DrawSide(screen, window_.Defender, "OBRÁNCE");
+    DrawSide(screen, window_.Defender, Tr("OBRÁNCE"));
     ImGui::Separator();
 
     // No choice of attack mode: every mode the old window offered fought the same fight, and a
@@ -131,9 +132,9 @@ void CombatWindow::Draw(Screen& screen) {
         ImGui::TextUnformatted(Outcome().c_str());
         ImGui::PopStyleColor();
     } else if (computerAttack_ && !started_) {
-        ImGui::TextUnformatted("Napadl vás počítačový hráč: souboji se nelze vyhnout.");
+        ImGui::TextUnformatted(Tr("Napadl vás počítačový hráč: souboji se nelze vyhnout."));
     } else {
-        ImGui::TextUnformatted(started_ ? "Souboj probíhá..." : " ");
+        ImGui::TextUnformatted(started_ ? Tr("Souboj probíhá...") : " ");
     }
     ImGui::Spacing();
 
@@ -144,7 +145,7 @@ void CombatWindow::Draw(Screen& screen) {
     };
     if (window_.AttackVisible && !started_) {
         sameLine();
-        if (screen.Button("Útok", ImVec2(120, 0))) {
+        if (screen.Button(Tr("Útok"), ImVec2(120, 0))) {
             PressCombatAttack(main_.World(), window_);
             started_ = true;
             lastRound_ = 0;  // the first round at once
@@ -152,14 +153,14 @@ void CombatWindow::Draw(Screen& screen) {
     }
     if (window_.NuclearVisible && !started_) {
         sameLine();
-        if (screen.Button("Atomový útok", ImVec2(140, 0))) {
+        if (screen.Button(Tr("Atomový útok"), ImVec2(140, 0))) {
             nuclear_ = true;
             Close();
         }
     }
     if (window_.CancelVisible && !started_) {
         sameLine();
-        if (screen.Button("Storno", ImVec2(120, 0))) {
+        if (screen.Button(Tr("Storno"), ImVec2(120, 0))) {
             CloseCombatWindow(main_.World(), window_);
             Close();
         }

@@ -5,6 +5,7 @@
 
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
+#include "world/language.h"
 
 namespace skyring::screen {
 
@@ -18,7 +19,7 @@ void DialPadWindow::Draw(Screen& screen) {
         screen.Button(label.c_str(), ImVec2(60, 40));
     }
     ImGui::Spacing();
-    if (screen.Button("Zavřít okno", ImVec2(150, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+    if (screen.Button(Tr("Zavřít okno"), ImVec2(150, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
         Close();
 }
 

@@ -10,13 +10,14 @@
 #include "panels/saved_game_choice.h"
 #include "screen/message_box.h"
 #include "screen/screen.h"
+#include "world/language.h"
 
 namespace skyring::screen {
 
 namespace fs = std::filesystem;
 
 FileDialog::FileDialog(Mode mode, std::string folder, std::vector<std::string> first)
-    : ModalWindow(mode == Mode::Open ? "Nahrát hru" : "Uložit hru"), mode_(mode), folder_(std::move(folder)),
+    : ModalWindow(mode == Mode::Open ? Say("Nahrát hru") : Say("Uložit hru")), mode_(mode), folder_(std::move(folder)),
       first_(std::move(first)) {
     Refresh();
 }
@@ -39,7 +40,7 @@ void FileDialog::SetName(const std::string& name) {
 }
 
 void FileDialog::Draw(Screen& screen) {
-    ImGui::Text("Složka: %s", fs::absolute(folder_).lexically_normal().string().c_str());
+    ImGui::TextUnformatted(Format(Tr("Složka: {1}"), fs::absolute(folder_).lexically_normal().string()).c_str());
     ImGui::BeginChild("soubory", ImVec2(0, -70), true);
     for (const auto& path : first_) {
         // Chosen by its full path: it lies outside the dialog's folder.
@@ -59,9 +60,9 @@ void FileDialog::Draw(Screen& screen) {
         }
         screen.RememberItem("soubor:" + file);
     }
-    if (files_.empty()) ImGui::TextDisabled("(žádné soubory)");
+    if (files_.empty()) ImGui::TextDisabled("%s", Tr("(žádné soubory)"));
     ImGui::EndChild();
-    ImGui::Text("Název souboru:");
+    ImGui::TextUnformatted(Tr("Název souboru:"));
     ImGui::SameLine();
     ImGui::SetNextItemWidth(-1);
     if (nameSetOutside_) {
@@ -73,10 +74,10 @@ void FileDialog::Draw(Screen& screen) {
     bool entered = ImGui::InputText("##nazev", name_, sizeof(name_), ImGuiInputTextFlags_EnterReturnsTrue);
     screen.RememberItem("Název souboru");
     if (!problem_.empty()) ImGui::TextColored(ImVec4(1, 0.5f, 0.4f, 1), "%s", problem_.c_str());
-    if (screen.Button(mode_ == Mode::Open ? "Otevřít" : "Uložit", ImVec2(110, 0)) || entered)
+    if (screen.Button(mode_ == Mode::Open ? Tr("Otevřít") : Tr("Uložit"), ImVec2(110, 0)) || entered)
         screen.Defer([this, &screen] { Accept(screen); });
     ImGui::SameLine();
-    if (screen.Button("Storno", ImVec2(110, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) {
+    if (screen.Button(Tr("Storno"), ImVec2(110, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) {
         chosen_.clear();
         Close();
     }
@@ -89,7 +90,7 @@ void FileDialog::Accept(Screen& screen) {
         problem_ = choice.Problem;
         return;
     }
-    if (choice.Replaces && !AskQuestion(screen, "Soubor \"" + choice.Name + "\" už existuje. Chcete ho přepsat?")) return;
+    if (choice.Replaces && !AskQuestion(screen, Format(Tr("Soubor \"{1}\" už existuje. Chcete ho přepsat?"), choice.Name))) return;
     chosen_ = choice.Path;
     Close();
 }

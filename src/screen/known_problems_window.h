@@ -1,4 +1,4 @@
-// KnownProblemsWindow, "Bugs": the known-problems window — a picture and a text asking the player to report
+// KnownProblemsWindow, "Chyby v programu": the known-problems window — a picture and a text asking the player to report
 // errors and to look for newer versions. Menu "Menu" → "Chyby v programu".
 #pragma once
 
@@ -8,12 +8,12 @@ namespace skyring::screen {
 
 class MainWindow;
 
-// The window's read-only text.
-extern const char* const KnownProblemsText;
+// The window's read-only text, in the player's language.
+const char* KnownProblemsText();
 
 class KnownProblemsWindow : public ModalWindow {
 public:
-    explicit KnownProblemsWindow(MainWindow& mainWindow) : ModalWindow("Bugs"), main_(mainWindow) {}
+    explicit KnownProblemsWindow(MainWindow& mainWindow) : ModalWindow(Say("Chyby v programu")), main_(mainWindow) {}
     void Draw(Screen& screen) override;
 
 private:

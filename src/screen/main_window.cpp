@@ -22,6 +22,8 @@
 #include "session/play_session.h"
 #include "setup/settings_file.h"
 #include "setup/start_up.h"
+#include "world/language.h"
+#include "world/phrase.h"
 #include "world/rule_tables.h"
 #include "world/text_file.h"
 
@@ -85,8 +87,8 @@ void MainWindow::Create(const GameStartOptions& options) {
 
 bool MainWindow::RulesReady() {
     if (world_.RulesComplete) return true;
-    world_.UI().Error("Pravidla hry se nenačetla celá (" + world_.RulesFailure +
-                      "). Novou hru ani uloženou hru nelze spustit; opravte soubor a spusťte hru znovu.");
+    world_.UI().Error(Say("Pravidla hry se nenačetla celá ({1}). Novou hru ani uloženou hru nelze spustit; opravte soubor a spusťte hru znovu.",
+                          world_.RulesFailure));
     return false;
 }
 
@@ -94,7 +96,7 @@ bool MainWindow::RulesReady() {
 
 void MainWindow::NewGame(bool mapEditor) {
     if (!RulesReady()) return;
-    // "Map editor" turns the editor on for the rest of the run; the window prepares the map.
+    // "Editor mapy" turns the editor on for the rest of the run; the window prepares the map.
     bool editor = mapEditor || world_.MapEditorMode;
     NewMapWindow window(*this, editor);
     screen_.RunModal(window);
@@ -138,7 +140,7 @@ bool MainWindow::SaveGameTo(const std::string& path) {
         return false;
     }
     MarkSaved(world_);
-    world_.UI().Message("Hra byla uložena do souboru " + path + ".");
+    world_.UI().Message(Say("Hra byla uložena do souboru {1}.", path));
     return true;
 }
 
@@ -204,7 +206,7 @@ bool MainWindow::ConfirmLeaving() {
     // One question at a time: a second close request while it is open changes nothing.
     if (askingToLeave_) return false;
     askingToLeave_ = true;
-    const Reply reply = AskYesNoCancel(screen_, "Uložit hru před ukončením?");
+    const Reply reply = AskYesNoCancel(screen_, Tr("Uložit hru před ukončením?"));
     askingToLeave_ = false;
     switch (reply) {
         case Reply::Yes: return SaveGameDialog();  // a cancelled or failed save keeps the game

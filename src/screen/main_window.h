@@ -62,14 +62,14 @@ public:
     NoticeBoard& Notices() { return notices_; }
 
     // ---- Commands of the title screen and the menus ---------------------------------------
-    void NewGame(bool mapEditor);          // "Nová hra" / "New game" / "Map editor": NewMapWindow
-    void LoadGameDialog();                 // "Nahrát hru" / "Load game"
-    bool SaveGameDialog();                 // "Save game"; true when saved
+    void NewGame(bool mapEditor);          // "Nová hra" / "Editor mapy": NewMapWindow
+    void LoadGameDialog();                 // "Nahrát hru"
+    bool SaveGameDialog();                 // "Uložit hru"; true when saved
     bool LoadGameFrom(const std::string& path);  // false: refused, the message shown
     bool SaveGameTo(const std::string& path);  // a notice says where it was saved
     void EndTurns(int months);             // "Konec kola" 1, "1 Rok" 12, "10 rok" 120
     void OpenSettings();                   // SettingsWindow
-    // "Konec" / "Exit" / the window's close box: settings written, program ends; after changes
+    // "Konec" (title screen and menu) / the window's close box: settings written, program ends; after changes
     // since the last save, load or new game it asks "Uložit hru před ukončením?" first.
     void Exit();
     // Whether the game may be left: true when nothing is unsaved, or the player saved or said

@@ -8,6 +8,7 @@
 #include "panels/map_status.h"
 #include "panels/whole_number.h"
 #include "screen/main_window.h"
+#include "world/language.h"
 #include "world/nation_colours.h"
 
 namespace skyring::screen {
@@ -52,10 +53,11 @@ void MainWindow::DrawSurface(Screen& screen) {
 
 void MainWindow::DrawImGui(Screen& screen) {
     if (titleShown_) {
+        if (title_.Stale()) title_.Layout(screen.Fonts(), screen.LogicalWidth(), screen.LogicalHeight());
         std::string failure;
         if (!world_.RulesComplete)
-            failure = "Pravidla hry se nenačetla celá: chyba v souboru " + world_.RulesFailure +
-                      ". Nová hra, nahrání hry ani editor map nejsou možné.";
+            failure = Format(Tr("Pravidla hry se nenačetla celá: chyba v souboru {1}. Nová hra, nahrání hry ani editor map nejsou možné."),
+                             world_.RulesFailure);
         title_.DrawLabels(screen.Fonts(), screen.MouseX(), screen.MouseY(), failure);
         DrawNotices();
         return;
@@ -98,10 +100,10 @@ void MainWindow::DrawStatusTexts() {
     if (world_.Options.On(SwitchDrawingInfo) && unitExists && world_.ValidUnitType(world_.Units[u].Type)) {
         const jednotka& unit = world_.Units[u];
         const jednotkainfo& type = world_.Rules.UnitTypes[unit.Type];
-        line(50, "Utok: " + std::to_string(type.Attack));
-        line(65, "Obrana: " + std::to_string(type.Defence));
-        line(80, "Healt: " + std::to_string(unit.Health) + "/" + std::to_string(type.MaxHealth));
-        line(95, "Pohybových bodů: " + std::to_string(unit.Moves) + "/" + std::to_string(type.MaxMoves));
+        line(50, Format(Tr("Utok: {1}"), type.Attack));
+        line(65, Format(Tr("Obrana: {1}"), type.Defence));
+        line(80, Format(Tr("Healt: {1}/{2}"), unit.Health, type.MaxHealth));
+        line(95, Format(Tr("Pohybových bodů: {1}/{2}"), unit.Moves, type.MaxMoves));
     }
     if (world_.Options.On(SwitchAdvancedDrawingInfo)) {
         ImFont* small = screen_.Fonts().Small ? screen_.Fonts().Small : font;
@@ -112,24 +114,24 @@ void MainWindow::DrawStatusTexts() {
         line(140, "y: " + std::to_string(world_.ViewOriginY));
         line(155, "c: " + std::to_string(mapView_.SubCellX()));
         line(170, "d: " + std::to_string(mapView_.SubCellY()));
-        line(185, "Kreseb: " + std::to_string(mapView_.DrawnCellCount()));
-        line(200, "Ctvercu: " + std::to_string(int64_t(world_.MapSizeX) * world_.MapSizeY));
-        line(215, "Jednotek ve hre: " + std::to_string(world_.LiveUnitCount));
-        line(230, "Mest ve hre: " + std::to_string(int(world_.Cities.size()) - 1));
-        line(245, "X.souradnice mysi " + std::to_string(screen_.MouseX()));
-        line(260, "Y.souradnice mysi " + std::to_string(screen_.MouseY()));
-        line(305, "polohax " + std::to_string(world_.SelectedX));
-        line(320, "polohay " + std::to_string(world_.SelectedY));
-        line(335, "Delka pole mest : " + std::to_string(world_.Cities.size()));
-        line(350, "Delka pole jednotek : " + std::to_string(world_.Units.size()));
-        line(365, "Aktualnijednotka cislo: " + std::to_string(u));
+        line(185, Format(Tr("Kreseb: {1}"), mapView_.DrawnCellCount()));
+        line(200, Format(Tr("Ctvercu: {1}"), int64_t(world_.MapSizeX) * world_.MapSizeY));
+        line(215, Format(Tr("Jednotek ve hre: {1}"), world_.LiveUnitCount));
+        line(230, Format(Tr("Mest ve hre: {1}"), int(world_.Cities.size()) - 1));
+        line(245, Format(Tr("X.souradnice mysi {1}"), screen_.MouseX()));
+        line(260, Format(Tr("Y.souradnice mysi {1}"), screen_.MouseY()));
+        line(305, Format(Tr("polohax {1}"), world_.SelectedX));
+        line(320, Format(Tr("polohay {1}"), world_.SelectedY));
+        line(335, Format(Tr("Delka pole mest : {1}"), world_.Cities.size()));
+        line(350, Format(Tr("Delka pole jednotek : {1}"), world_.Units.size()));
+        line(365, Format(Tr("Aktualnijednotka cislo: {1}"), u));
         if (unitExists) {
             const jednotka& unit = world_.Units[u];
-            line(380, "Aktualnijednotka typ cislo: " + std::to_string(unit.Type));
+            line(380, Format(Tr("Aktualnijednotka typ cislo: {1}"), unit.Type));
             size_t here = world_.OnMap(unit.X, unit.Y) ? world_.Map[unit.X][unit.Y].UnitsHere.size() : 0;
-            line(395, "Jednotek reg na tomto ctverci" + std::to_string(here));
-            line(410, "Aktualni jednotka X: " + std::to_string(unit.X));
-            line(425, "Aktualni jednotka Y: " + std::to_string(unit.Y));
+            line(395, Format(Tr("Jednotek reg na tomto ctverci{1}"), here));
+            line(410, Format(Tr("Aktualni jednotka X: {1}"), unit.X));
+            line(425, Format(Tr("Aktualni jednotka Y: {1}"), unit.Y));
         }
     }
 }
@@ -142,29 +144,29 @@ void MainWindow::DrawSidePanel() {
     auto put = [&](float px, float y, ImU32 colour, const std::string& text) {
         draw->AddText(font, font->FontSize, ImVec2(px, y), colour, text.c_str());
     };
-    put(captionX, float(MapTop()) + 24, IM_COL32(230, 200, 130, 255), "Mapa světa");
+    put(captionX, float(MapTop()) + 24, IM_COL32(230, 200, 130, 255), Tr("Mapa světa"));
     DrawViewOnMinimap();
     draw->AddRect(ImVec2(float(MinimapX()) - 1, float(MinimapY()) - 1), ImVec2(float(MinimapX()) + 121, float(MinimapY()) + 121),
                   IM_COL32(120, 100, 70, 255));
     float y = float(MinimapY()) + 132;
     const ImU32 text = IM_COL32(220, 215, 200, 255), dim = IM_COL32(160, 150, 130, 255);
     if (world_.MapEditorMode) {
-        put(x, y, IM_COL32(230, 200, 130, 255), "Editor map");
+        put(x, y, IM_COL32(230, 200, 130, 255), Tr("Editor map"));
         y += 20;
         std::string terrain = world_.EditorTerrain < world_.Rules.TerrainTypes.size()
-                                  ? world_.Rules.TerrainTypes[world_.EditorTerrain].Name
+                                  ? TrName(world_.Rules.TerrainTypes[world_.EditorTerrain].Name)
                                   : std::to_string(world_.EditorTerrain);
-        put(x, y, dim, "Kreslí se:");
+        put(x, y, dim, Tr("Kreslí se:"));
         put(x, y + 17, text, terrain);
         return;
     }
     if (world_.Players.size() > 1) {
         const NationColour c = NationColourOf(world_.Players[1].Flag);
-        put(x, y, dim, "Hráč:");
+        put(x, y, dim, Tr("Hráč:"));
         // The player's own colour beside the name, as the map marks the player's land.
         draw->AddRectFilled(ImVec2(x, y + 20), ImVec2(x + 10, y + 30), IM_COL32(c.R, c.G, c.B, 255), 2);
         put(x + 14, y + 17, text, world_.Players[1].Name);
-        put(x, y + 36, dim, "Národ:");
+        put(x, y + 36, dim, Tr("Národ:"));
         put(x, y + 53, text, world_.Players[1].Nation);
         y += 80;
     }
@@ -175,14 +177,20 @@ void MainWindow::DrawSidePanel() {
     if (u > 0 && u < int(world_.Units.size()) && world_.ValidUnitType(world_.Units[u].Type)) {
         const jednotka& unit = world_.Units[u];
         const jednotkainfo& type = world_.Rules.UnitTypes[unit.Type];
-        put(x, y, dim, "Jednotka:");
-        put(x, y + 17, text, type.Name);
+        put(x, y, dim, Tr("Jednotka:"));
+        put(x, y + 17, text, TrName(type.Name));
         put(x, y + 34, text, "X " + std::to_string(unit.X) + ", Y " + std::to_string(unit.Y));
-        put(x, y + 51, text, "Pohyb " + std::to_string(unit.Moves) + "/" + std::to_string(type.MaxMoves));
-        put(x, y + 68, text, "Zdraví " + std::to_string(unit.Health) + "/" + std::to_string(type.MaxHealth));
+        put(x, y + 51, text, Format(Tr("Pohyb {1}/{2}"), unit.Moves, type.MaxMoves));
+        put(x, y + 68, text, Format(Tr("Zdraví {1}/{2}"), unit.Health, type.MaxHealth));
     } else {
-        put(x, y, dim, "Žádná jednotka");
-        put(x, y + 17, dim, "s pohybem.");
+        // One sentence on two lines: the translation breaks it where its words allow.
+        const std::string none = Tr("Žádná jednotka\ns pohybem.");
+        size_t start = 0;
+        for (float lineY = y; start <= none.size(); lineY += 17) {
+            const size_t end = std::min(none.find('\n', start), none.size());
+            put(x, lineY, dim, none.substr(start, end - start));
+            start = end + 1;
+        }
     }
 }
 
@@ -198,7 +206,9 @@ void MainWindow::DrawEndTurnButton() {
                                    ImGuiWindowFlags_NoFocusOnAppearing;
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     if (ImGui::Begin("##endturn", nullptr, flags)) {
-        if (screen_.Button("Konec kola##panel", ImVec2(width, 40))) screen_.Defer([this] { EndTurns(1); });
+        // The label follows the language; "##panel" keeps it apart from the menu's "Konec kola".
+        const std::string label = std::string(Tr("Konec kola")) + "##panel";
+        if (screen_.Button(label.c_str(), ImVec2(width, 40))) screen_.Defer([this] { EndTurns(1); });
     }
     ImGui::End();
     ImGui::PopStyleVar();

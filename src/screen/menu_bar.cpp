@@ -1,5 +1,6 @@
 // The main window's menu bar. Which entries show depends on the game (title screen: none; a
 // game: the game menus; the map editor: "Povrch" and "Vymazani") and on the debug switch.
+// Labels are in the player's language; a menu item keeps no state, so its id may follow them.
 #include <functional>
 
 #include "editor/map_editor.h"
@@ -12,8 +13,16 @@
 #include "screen/pollution_map_window.h"
 #include "screen/research_window.h"
 #include "session/perform_action.h"
+#include "world/language.h"
 
 namespace skyring::screen {
+
+namespace {
+
+// A translated label with a fixed suffix that tells two items of the same words apart.
+std::string Item(const char* label, const char* suffix) { return std::string(label) + suffix; }
+
+}  // namespace
 
 void MainWindow::DrawMenuBar() {
     if (!ImGui::BeginMainMenuBar()) return;
@@ -21,47 +30,49 @@ void MainWindow::DrawMenuBar() {
     const bool debug = world_.Options.On(SwitchDebugMenus);
     auto later = [this](std::function<void()> work) { screen_.Defer(std::move(work)); };
 
-    if (screen_.BeginMenu("Menu")) {
-        if (!world_.MapEditorMode && screen_.MenuItem("New game")) later([this] { NewGame(false); });
-        if (screen_.MenuItem("Save game")) later([this] { SaveGameDialog(); });
-        if (screen_.MenuItem("Load game")) later([this] { LoadGameDialog(); });
-        if (screen_.MenuItem("Nastavení##menu")) later([this] { OpenSettings(); });
-        if (screen_.MenuItem("Chyby v programu")) later([this] { OpenKnownProblemsWindow(*this); });
-        if (!titleShown_ && screen_.MenuItem("Hlášení o chybě")) later([this] { WriteBugReportFromMenu(*this); });
-        if (screen_.MenuItem("O programu##menu")) later([this] { OpenAboutWindow(*this); });
+    if (screen_.BeginMenu(Tr("Menu"))) {
+        if (!world_.MapEditorMode && screen_.MenuItem(Tr("Nová hra"))) later([this] { NewGame(false); });
+        if (screen_.MenuItem(Tr("Uložit hru"))) later([this] { SaveGameDialog(); });
+        if (screen_.MenuItem(Tr("Nahrát hru"))) later([this] { LoadGameDialog(); });
+        if (screen_.MenuItem(Item(Tr("Nastavení"), "##menu").c_str())) later([this] { OpenSettings(); });
+        if (screen_.MenuItem(Tr("Chyby v programu"))) later([this] { OpenKnownProblemsWindow(*this); });
+        if (!titleShown_ && screen_.MenuItem(Tr("Hlášení o chybě"))) later([this] { WriteBugReportFromMenu(*this); });
+        if (screen_.MenuItem(Item(Tr("O programu"), "##menu").c_str())) later([this] { OpenAboutWindow(*this); });
         ImGui::Separator();
-        if (screen_.MenuItem("Exit")) later([this] { Exit(); });
+        if (screen_.MenuItem(Tr("Konec"))) later([this] { Exit(); });
         ImGui::EndMenu();
     }
     if (gameMenus_) {
-        if (screen_.MenuItem("Konec kola")) later([this] { EndTurns(1); });
-        if (debug && screen_.MenuItem("10 rok")) later([this] { EndTurns(120); });
-        if (debug && screen_.MenuItem("1 Rok")) later([this] { EndTurns(12); });
-        if (screen_.MenuItem("Výzkum")) later([this] { OpenResearchWindow(*this); });
-        if (screen_.MenuItem("Zprávy")) later([this] { OpenMessageLog(*this); });
-        if (screen_.BeginMenu("Přehled")) {
-            if (screen_.MenuItem("Znečištění")) later([this] { OpenPollutionMap(*this); });
+        if (screen_.MenuItem(Tr("Konec kola"))) later([this] { EndTurns(1); });
+        if (debug && screen_.MenuItem(Tr("10 rok"))) later([this] { EndTurns(120); });
+        if (debug && screen_.MenuItem(Tr("1 Rok"))) later([this] { EndTurns(12); });
+        if (screen_.MenuItem(Tr("Výzkum"))) later([this] { OpenResearchWindow(*this); });
+        if (screen_.MenuItem(Tr("Zprávy"))) later([this] { OpenMessageLog(*this); });
+        if (screen_.BeginMenu(Tr("Přehled"))) {
+            if (screen_.MenuItem(Tr("Znečištění"))) later([this] { OpenPollutionMap(*this); });
             // The overview of all nations shows what a player should not know: a debugging aid.
-            if (debug && screen_.MenuItem("Ostatni")) later([this] { OpenOverviewWindow(*this); });
+            if (debug && screen_.MenuItem(Tr("Ostatni"))) later([this] { OpenOverviewWindow(*this); });
             ImGui::EndMenu();
         }
         if (debug && screen_.MenuItem("Skyring")) later([this] { OpenDialPad(*this); });
     }
     if (editorMenus_) {
-        if (screen_.BeginMenu("Povrch")) {
+        if (screen_.BeginMenu(Tr("Povrch"))) {
+            // The entries are the rule set's terrain names.
             for (const EditorMenuEntry& entry : EditorTerrainMenu) {
                 const bool chosen = world_.EditorTerrain == entry.Terrain;
-                if (ImGui::MenuItem(entry.Caption, nullptr, chosen)) {
+                const std::string caption = TrName(entry.Caption);
+                if (ImGui::MenuItem(caption.c_str(), nullptr, chosen)) {
                     const uint8_t terrain = entry.Terrain;
                     later([this, terrain] { PerformAction(world_, action::EditorTerrain{terrain}); });
                 }
-                screen_.RememberItem(entry.Caption);
+                screen_.RememberItem(caption);
             }
             ImGui::EndMenu();
         }
-        if (screen_.BeginMenu("Vymazani")) {
+        if (screen_.BeginMenu(Tr("Vymazani"))) {
             for (const EditorMenuEntry& entry : EditorResetMenu) {
-                if (screen_.MenuItem(entry.Caption)) {
+                if (screen_.MenuItem(Tr(entry.Caption))) {
                     const uint8_t terrain = entry.Terrain;
                     later([this, terrain] { PerformAction(world_, action::EditorReset{terrain}); });
                 }
@@ -69,8 +80,8 @@ void MainWindow::DrawMenuBar() {
             ImGui::EndMenu();
         }
     }
-    if (screen_.MenuItem("Nastavení")) later([this] { OpenSettings(); });
-    if (screen_.MenuItem("O programu")) later([this] { OpenAboutWindow(*this); });
+    if (screen_.MenuItem(Tr("Nastavení"))) later([this] { OpenSettings(); });
+    if (screen_.MenuItem(Tr("O programu"))) later([this] { OpenAboutWindow(*this); });
     ImGui::EndMainMenuBar();
 }
 

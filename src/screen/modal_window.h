@@ -1,11 +1,16 @@
 // The base of every modal window of the game: a window draws itself with ImGui once per
 // frame and closes itself; Screen::RunModal shows it and returns when it is closed.
+//
+// The caption is a phrase: its Czech words are the window's identity (ImGui's id of the
+// popup, what the tests wait for), its title bar shows it in the player's language, so that
+// a window open while the language changes keeps its place and state.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "imgui.h"
+#include "world/phrase.h"
 
 namespace skyring::screen {
 
@@ -13,7 +18,8 @@ class Screen;
 
 class ModalWindow {
 public:
-    explicit ModalWindow(std::string caption) : caption_(std::move(caption)) {}
+    // ModalWindow(Say("Výzkum")); a plain text is taken as it stands and translated whole.
+    explicit ModalWindow(Phrase caption) : title_(std::move(caption)), caption_(title_.Czech()) {}
     virtual ~ModalWindow() = default;
 
     // Draws the window's content (inside its ImGui window, every frame while open). Work that
@@ -28,7 +34,10 @@ public:
     // Whether the window shows a close box in its title bar.
     virtual bool HasCloseBox() const { return true; }
 
+    // The caption in Czech, the same in every language.
     const std::string& Caption() const { return caption_; }
+    // The title bar's text in the player's language.
+    std::string Title() const { return title_.Shown(); }
     void Close() { closed_ = true; }
     bool Closed() const { return closed_; }
     void Reopen() { closed_ = false; }
@@ -38,6 +47,7 @@ public:
     void SetShowingNumber(uint64_t number) { showing_ = number; }
 
 private:
+    Phrase title_;
     std::string caption_;
     bool closed_ = false;
     uint64_t showing_ = 0;

@@ -6,6 +6,7 @@
 #include "screen/main_window.h"
 #include "screen/message_box.h"
 #include "world/saturating.h"
+#include "world/language.h"
 #include "world/nation_colours.h"
 
 namespace skyring::screen {
@@ -19,7 +20,7 @@ void CopyText(char* target, size_t size, const std::string& text) {
 
 }  // namespace
 
-NewMapWindow::NewMapWindow(MainWindow& mainWindow, bool mapEditor) : ModalWindow("Nastavení nové mapy"), main_(mainWindow), editor_(mapEditor) {
+NewMapWindow::NewMapWindow(MainWindow& mainWindow, bool mapEditor) : ModalWindow(Say("Nastavení nové mapy")), main_(mainWindow), editor_(mapEditor) {
     GameWorld& world = main_.World();
     s_ = mapEditor ? PrepareMapEditor(world) : PrepareNewGame(world);
     countTyped_ = s_.ComputerCount;
@@ -51,85 +52,85 @@ void NewMapWindow::DrawFlag(Screen& screen, int64_t typed) {
 }
 
 void NewMapWindow::DrawHuman(Screen& screen) {
-    ImGui::TextColored(ImVec4(0.95f, 0.80f, 0.45f, 1), " NASTAVENÍ LIDSKÉHO HRÁČE :  ");
+    ImGui::TextColored(ImVec4(0.95f, 0.80f, 0.45f, 1), "%s", Tr(" NASTAVENÍ LIDSKÉHO HRÁČE :  "));
     ImGui::Separator();
-    ImGui::TextUnformatted(" Jméno hráče : ");
+    ImGui::TextUnformatted(Tr(" Jméno hráče : "));
     ImGui::SameLine(330);
     ImGui::SetNextItemWidth(200);
     if (ImGui::InputText("##humanname", humanName_, sizeof(humanName_))) s_.HumanName = humanName_;
-    ImGui::TextUnformatted(" Název národa :");
+    ImGui::TextUnformatted(Tr(" Název národa :"));
     ImGui::SameLine(330);
     ImGui::SetNextItemWidth(200);
     if (ImGui::InputText("##humannation", humanNation_, sizeof(humanNation_))) s_.HumanNation = humanNation_;
-    if (NumberField(screen, " Rasa číslo : ", "##humanrace", s_.HumanRace)) CommitHumanRace(s_.HumanRace);
+    if (NumberField(screen, Tr(" Rasa číslo : "), "##humanrace", s_.HumanRace)) CommitHumanRace(s_.HumanRace);
     ImGui::SameLine();
     ImGui::TextColored(ImVec4(0.7f, 0.85f, 1, 1), "%s", s_.HumanRaceCaption.c_str());
-    NumberField(screen, " Vlaječka číslo : ", "##humanflag", s_.HumanFlag);
+    NumberField(screen, Tr(" Vlaječka číslo : "), "##humanflag", s_.HumanFlag);
     DrawFlag(screen, s_.HumanFlag);
-    NumberField(screen, " Počáteční finance : ", "##humanmoney", s_.HumanMoney);
+    NumberField(screen, Tr(" Počáteční finance : "), "##humanmoney", s_.HumanMoney);
 }
 
 void NewMapWindow::DrawComputers(Screen& screen) {
     ImGui::Spacing();
-    ImGui::TextColored(ImVec4(0.95f, 0.80f, 0.45f, 1), " NASTAVENÍ PC HRÁČŮ :  ");
+    ImGui::TextColored(ImVec4(0.95f, 0.80f, 0.45f, 1), "%s", Tr(" NASTAVENÍ PC HRÁČŮ :  "));
     ImGui::Separator();
-    if (NumberField(screen, " - Počáteční počet PC hráčů na planetě Zemi : ", "##count", countTyped_))
+    if (NumberField(screen, Tr(" - Počáteční počet PC hráčů na planetě Zemi : "), "##count", countTyped_))
         CommitComputerCount(countTyped_);
-    if (NumberField(screen, " Nastavení hráče číslo : ", "##selected", selectedTyped_))
+    if (NumberField(screen, Tr(" Nastavení hráče číslo : "), "##selected", selectedTyped_))
         CommitSelectedComputer(selectedTyped_);
     ImGui::SameLine();
     if (screen.Button("<##prev")) CommitSelectedComputer(s_.SelectedComputer - 1);
     ImGui::SameLine();
     if (screen.Button(">##next")) CommitSelectedComputer(s_.SelectedComputer + 1);
     ImGui::SameLine();
-    ImGui::TextDisabled("(1 až %lld)", (long long)s_.ComputerCount);
+    ImGui::TextDisabled("%s", Format(Tr("(1 až {1})"), (long long)s_.ComputerCount).c_str());
 
     hraciinfo& buffer = s_.EditBuffer;
-    ImGui::TextUnformatted(" Jméno hráče : ");
+    ImGui::TextUnformatted(Tr(" Jméno hráče : "));
     ImGui::SameLine(330);
     ImGui::SetNextItemWidth(200);
     if (ImGui::InputText("##pcname", computerName_, sizeof(computerName_))) buffer.Name = computerName_;
-    ImGui::TextUnformatted(" Název národa : ");
+    ImGui::TextUnformatted(Tr(" Název národa : "));
     ImGui::SameLine(330);
     ImGui::SetNextItemWidth(200);
     if (ImGui::InputText("##pcnation", computerNation_, sizeof(computerNation_))) buffer.Nation = computerNation_;
-    NumberField(screen, " Vlaječka číslo : ", "##pcflag", computerFlagTyped_);
+    NumberField(screen, Tr(" Vlaječka číslo : "), "##pcflag", computerFlagTyped_);
     buffer.Flag = FlagFromField(main_.World(), computerFlagTyped_);
     DrawFlag(screen, computerFlagTyped_);
-    NumberField(screen, " Agresivita :  ", "##aggression", aggressionTyped_);
+    NumberField(screen, Tr(" Agresivita :  "), "##aggression", aggressionTyped_);
     buffer.Aggression = LowByte(aggressionTyped_);
-    if (NumberField(screen, " Rasa číslo : ", "##pcrace", s_.ComputerRaceTyped)) CommitComputerRace(s_.ComputerRaceTyped);
+    if (NumberField(screen, Tr(" Rasa číslo : "), "##pcrace", s_.ComputerRaceTyped)) CommitComputerRace(s_.ComputerRaceTyped);
     ImGui::SameLine();
     ImGui::TextColored(ImVec4(0.7f, 0.85f, 1, 1), "%s", s_.ComputerRaceCaption.c_str());
     // The longest caption of the pane breaks into two lines, so that its field stands in the
     // column of the others.
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 320.0f);
-    ImGui::TextUnformatted(" Technologické zaměření (číslo technologického oboru) : ");
+    ImGui::TextUnformatted(Tr(" Technologické zaměření (číslo technologického oboru) : "));
     ImGui::PopTextWrapPos();
     ImGui::SameLine(330.0f);
     ImGui::SetNextItemWidth(110);
     ImGui::InputScalar("##tech", ImGuiDataType_S64, &techTyped_, nullptr, nullptr, "%lld");
     buffer.TechFocus = LowByte(techTyped_);
-    NumberField(screen, " Počáteční finance : ", "##pcmoney", computerMoneyTyped_);
+    NumberField(screen, Tr(" Počáteční finance : "), "##pcmoney", computerMoneyTyped_);
     buffer.Money = (long double)computerMoneyTyped_;
 }
 
 void NewMapWindow::DrawMap(Screen& screen) {
-    ImGui::TextColored(ImVec4(0.95f, 0.80f, 0.45f, 1), " NASTAVENÍ MAPY : ");
+    ImGui::TextColored(ImVec4(0.95f, 0.80f, 0.45f, 1), "%s", Tr(" NASTAVENÍ MAPY : "));
     ImGui::Separator();
     GameWorld& world = main_.World();
-    if (NumberField(screen, " Velikost mapy X :  ", "##sizex", s_.MapSizeXField)) WarnAboutMapSize(world, s_.MapSizeXField);
-    if (NumberField(screen, " Velikost mapy Y : ", "##sizey", s_.MapSizeYField)) WarnAboutMapSize(world, s_.MapSizeYField);
-    NumberField(screen, " Počet moří :  ", "##seas", s_.Seas);
-    NumberField(screen, " Rozloha moří : ", "##seaextent", s_.SeaExtent);
-    NumberField(screen, " Počet pouští : ", "##deserts", s_.Deserts);
-    NumberField(screen, " Rozloha pouští : ", "##desertextent", s_.DesertExtent);
-    NumberField(screen, " Počet lesů : ", "##forests", s_.Forests);
-    NumberField(screen, " Rozloha lesů : ", "##forestextent", s_.ForestExtent);
-    NumberField(screen, " Počet planin : ", "##plains", s_.Plains);
-    NumberField(screen, " Rozloha planin : ", "##plainextent", s_.PlainExtent);
-    NumberField(screen, " Počet řek : ", "##rivers", s_.Rivers);
-    NumberField(screen, " Počet pohoří : ", "##ranges", s_.Ranges);
+    if (NumberField(screen, Tr(" Velikost mapy X :  "), "##sizex", s_.MapSizeXField)) WarnAboutMapSize(world, s_.MapSizeXField);
+    if (NumberField(screen, Tr(" Velikost mapy Y : "), "##sizey", s_.MapSizeYField)) WarnAboutMapSize(world, s_.MapSizeYField);
+    NumberField(screen, Tr(" Počet moří :  "), "##seas", s_.Seas);
+    NumberField(screen, Tr(" Rozloha moří : "), "##seaextent", s_.SeaExtent);
+    NumberField(screen, Tr(" Počet pouští : "), "##deserts", s_.Deserts);
+    NumberField(screen, Tr(" Rozloha pouští : "), "##desertextent", s_.DesertExtent);
+    NumberField(screen, Tr(" Počet lesů : "), "##forests", s_.Forests);
+    NumberField(screen, Tr(" Rozloha lesů : "), "##forestextent", s_.ForestExtent);
+    NumberField(screen, Tr(" Počet planin : "), "##plains", s_.Plains);
+    NumberField(screen, Tr(" Rozloha planin : "), "##plainextent", s_.PlainExtent);
+    NumberField(screen, Tr(" Počet řek : "), "##rivers", s_.Rivers);
+    NumberField(screen, Tr(" Počet pohoří : "), "##ranges", s_.Ranges);
 }
 
 void NewMapWindow::Draw(Screen& screen) {
@@ -146,7 +147,7 @@ void NewMapWindow::Draw(Screen& screen) {
     ImGui::EndChild();
     if (screen.Button("OK", ImVec2(120, 0))) screen.Defer([this] { PressOk(); });
     ImGui::SameLine();
-    if (screen.Button("Storno", ImVec2(120, 0))) Close();
+    if (screen.Button(Tr("Storno"), ImVec2(120, 0))) Close();
 }
 
 void NewMapWindow::CommitComputerCount(int64_t count) {

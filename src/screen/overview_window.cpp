@@ -2,10 +2,12 @@
 #include "screen/overview_window.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "panels/map_marks.h"
 #include "screen/main_window.h"
+#include "world/language.h"
 
 namespace skyring::screen {
 
@@ -14,22 +16,24 @@ namespace {
 using TableFunction = OverviewTable (*)(const GameWorld&);
 
 struct TableButton {
-    const char* Caption;
+    const char* Caption;  // in the player's language
     TableFunction Make;
     float Width;
 };
 
-const TableButton Buttons[5] = {
-    {"Diplomatický přehled", DiplomaticTable, 153},
-    {"Finance a výzkum", FinanceResearchTable, 129},
-    {"Národ", NationTable, 97},
-    {"Města", CityTable, 97},
-    {"Jednotky", UnitTable, 97},
-};
+std::array<TableButton, 5> Buttons() {
+    return {{
+        {Tr("Diplomatický přehled"), DiplomaticTable, 153},
+        {Tr("Finance a výzkum"), FinanceResearchTable, 129},
+        {Tr("Národ"), NationTable, 97},
+        {Tr("Města"), CityTable, 97},
+        {Tr("Jednotky"), UnitTable, 97},
+    }};
+}
 
 }  // namespace
 
-OverviewWindow::OverviewWindow(MainWindow& mainWindow) : ModalWindow("Nepritel"), main_(mainWindow), table_(DiplomaticTable(mainWindow.World())) {}
+OverviewWindow::OverviewWindow(MainWindow& mainWindow) : ModalWindow(Say("Nepritel")), main_(mainWindow), table_(DiplomaticTable(mainWindow.World())) {}
 
 void OverviewWindow::Draw(Screen& screen) {
     ImGui::TextUnformatted(table_.Title.c_str());
@@ -76,9 +80,10 @@ void OverviewWindow::Draw(Screen& screen) {
     screen.RememberItem("OverviewGrid");
 
     ImGui::Spacing();
-    for (int b = 0; b < 5; ++b) {
+    const std::array<TableButton, 5> buttons = Buttons();
+    for (size_t b = 0; b < buttons.size(); ++b) {
         if (b > 0) ImGui::SameLine();
-        if (screen.Button(Buttons[b].Caption, ImVec2(Buttons[b].Width, 0))) table_ = Buttons[b].Make(main_.World());
+        if (screen.Button(buttons[b].Caption, ImVec2(buttons[b].Width, 0))) table_ = buttons[b].Make(main_.World());
     }
     ImGui::Spacing();
     if (table_.ShowLegend) {
@@ -92,7 +97,7 @@ void OverviewWindow::Draw(Screen& screen) {
         }
     }
     ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY(), 590.0f));
-    if (screen.Button("Zavřít okno", ImVec2(150, 0))) Close();
+    if (screen.Button(Tr("Zavřít okno"), ImVec2(150, 0))) Close();
 }
 
 void OpenOverviewWindow(MainWindow& mainWindow) {

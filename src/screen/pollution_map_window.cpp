@@ -2,13 +2,14 @@
 #include "screen/pollution_map_window.h"
 
 #include "screen/main_window.h"
+#include "world/language.h"
 
 namespace skyring::screen {
 
 // The picture is small; shown three times its size so that a polluted square can be found.
 constexpr float PollutionMapZoom = 3.0f;
 
-PollutionMapWindow::PollutionMapWindow(MainWindow& mainWindow) : ModalWindow("Znecisteni"), main_(mainWindow) {
+PollutionMapWindow::PollutionMapWindow(MainWindow& mainWindow) : ModalWindow(Say("Znecisteni")), main_(mainWindow) {
     map_.RedrawPollution(mainWindow.World(), mainWindow.Assets());
 }
 
@@ -18,8 +19,8 @@ PollutionMapWindow::~PollutionMapWindow() {
 
 void PollutionMapWindow::Draw(Screen& screen) {
     if (!texture_ && map_.Surface()) texture_ = SDL_CreateTextureFromSurface(screen.Renderer(), map_.Surface());
-    ImGui::TextUnformatted("Mapa znecisteni : ");
-    ImGui::TextUnformatted(" Čím větší odstín šedi, tím větší zamoření daného území : ");
+    ImGui::TextUnformatted(Tr("Mapa znecisteni : "));
+    ImGui::TextUnformatted(Tr(" Čím větší odstín šedi, tím větší zamoření daného území : "));
     ImGui::Spacing();
     const float side = 120 * PollutionMapZoom;
     if (texture_) {
@@ -29,7 +30,7 @@ void PollutionMapWindow::Draw(Screen& screen) {
     }
     screen.RememberItem("PollutionMap");
     ImGui::Spacing();
-    if (screen.Button("Zavřít okno", ImVec2(150, 0))) Close();
+    if (screen.Button(Tr("Zavřít okno"), ImVec2(150, 0))) Close();
 }
 
 void OpenPollutionMap(MainWindow& mainWindow) {

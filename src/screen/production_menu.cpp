@@ -7,12 +7,13 @@
 #include "screen/picture_widgets.h"
 #include "session/perform_action.h"
 #include "session/play_session.h"
+#include "world/language.h"
 
 namespace skyring::screen {
 
 namespace {
 
-// The names of a city's queue, entry 1 on.
+// The names of a city's queue, entry 1 on, in the player's language.
 std::vector<std::string> QueueLines(const GameWorld& world, int city) {
     std::vector<std::string> lines;
     if (city < 1 || city >= int(world.Cities.size())) return lines;
@@ -20,9 +21,9 @@ std::vector<std::string> QueueLines(const GameWorld& world, int city) {
     for (size_t i = 1; i < queue.size(); ++i) {
         const auto& entry = queue[i];
         if (entry.ItemKind == QueueUnit && world.ValidUnitType(entry.Item))
-            lines.push_back(world.Rules.UnitTypes[entry.Item].Name);
+            lines.push_back(TrName(world.Rules.UnitTypes[entry.Item].Name));
         else if (entry.ItemKind == QueueBuilding && entry.Item < world.Rules.CityBuildingTypes.size())
-            lines.push_back(world.Rules.CityBuildingTypes[entry.Item].Name);
+            lines.push_back(TrName(world.Rules.CityBuildingTypes[entry.Item].Name));
         else
             lines.push_back("?");
     }
@@ -32,7 +33,7 @@ std::vector<std::string> QueueLines(const GameWorld& world, int city) {
 }  // namespace
 
 ProductionMenu::ProductionMenu(MainWindow& mainWindow)
-    : ModalWindow("Nabídka možné výroby v tomto městě"), main_(mainWindow) {
+    : ModalWindow(Say("Nabídka možné výroby v tomto městě")), main_(mainWindow) {
     // The menu the recorded actions work on is the session's; the window shows a copy of it.
     PerformAction(mainWindow.World(), action::ProductionOpen{});
     menu_ = SessionOf(mainWindow.World()).Menu;
@@ -42,7 +43,7 @@ void ProductionMenu::Draw(Screen& screen) {
     GameWorld& world = main_.World();
     // One line per entry of the production list.
     ImGui::BeginGroup();
-    ImGui::TextUnformatted("Můžete stavět :");
+    ImGui::TextUnformatted(Tr("Můžete stavět :"));
     ImGui::BeginChild("ProductionList", ImVec2(300, 420), true);
     for (int line = 0; line < int(menu_.Lines.size()); ++line) {
         ImGui::PushID(line);
@@ -72,9 +73,9 @@ void ProductionMenu::Draw(Screen& screen) {
     ImGui::Spacing();
     ImGui::Separator();
     if (menu_.City == 0) {
-        ImGui::TextUnformatted("Zde nestoji zadne mesto");
+        ImGui::TextUnformatted(Tr("Zde nestoji zadne mesto"));
     } else {
-        ImGui::TextUnformatted("Fronta výstavby :");
+        ImGui::TextUnformatted(Tr("Fronta výstavby :"));
         ImGui::BeginChild("Queue", ImVec2(300, 140), true);
         for (const std::string& line : QueueLines(world, menu_.City)) ImGui::TextUnformatted(line.c_str());
         ImGui::EndChild();
@@ -89,14 +90,14 @@ void ProductionMenu::Draw(Screen& screen) {
         menu_ = SessionOf(main_.World()).Menu;
     };
     if (!menu_.ShowCancel) {
-        if (screen.Button("Začít stavět", ImVec2(150, 0))) screen.Defer([press] { press(action::ProductionStart{}); });
+        if (screen.Button(Tr("Začít stavět"), ImVec2(150, 0))) screen.Defer([press] { press(action::ProductionStart{}); });
     } else {
-        if (screen.Button("Stornuj vyrobu", ImVec2(150, 0))) screen.Defer([press] { press(action::ProductionCancel{}); });
+        if (screen.Button(Tr("Stornuj vyrobu"), ImVec2(150, 0))) screen.Defer([press] { press(action::ProductionCancel{}); });
     }
     ImGui::SameLine();
-    if (screen.Button("Přidat do fronty", ImVec2(150, 0))) screen.Defer([press] { press(action::ProductionQueue{}); });
+    if (screen.Button(Tr("Přidat do fronty"), ImVec2(150, 0))) screen.Defer([press] { press(action::ProductionQueue{}); });
     ImGui::SameLine();
-    if (screen.Button("Zavřít okno", ImVec2(150, 0))) Close();
+    if (screen.Button(Tr("Zavřít okno"), ImVec2(150, 0))) Close();
 }
 
 void ShowProductionMenu(MainWindow& mainWindow) {

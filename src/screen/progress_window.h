@@ -14,7 +14,7 @@ inline constexpr uint64_t ProgressFrameInterval = 100;
 
 class ProgressWindow : public ModalWindow {
 public:
-    explicit ProgressWindow(int months) : ModalWindow("Probíhá konec kola"), months_(months) {}
+    explicit ProgressWindow(int months) : ModalWindow(Say("Probíhá konec kola")), months_(months) {}
     void SetDone(int done, int monthCounter) {
         done_ = done;
         monthCounter_ = monthCounter;

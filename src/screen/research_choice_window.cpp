@@ -6,11 +6,12 @@
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "session/perform_action.h"
+#include "world/language.h"
 
 namespace skyring::screen {
 
 ResearchChoiceWindow::ResearchChoiceWindow(MainWindow& mainWindow)
-    : ModalWindow("Nový výzkum"), main_(mainWindow), text_(DescribeResearchChoice(mainWindow.World())) {
+    : ModalWindow(Say("Nový výzkum")), main_(mainWindow), text_(DescribeResearchChoice(mainWindow.World())) {
     selected_ = text_.SelectedField;
 }
 
@@ -21,7 +22,7 @@ void ResearchChoiceWindow::Draw(Screen& screen) {
     PictureInBox(screen, main_.Assets().Research.Loaded() ? &main_.Assets().Research : nullptr, ImVec2(230, 460));
     ImGui::SetCursorPos(top);
 
-    ImGui::TextUnformatted("Zvolte obor, ve kterém se bude provádět výzkum :");
+    ImGui::TextUnformatted(Tr("Zvolte obor, ve kterém se bude provádět výzkum :"));
     ImGui::Spacing();
     for (int field = 1; field <= 8; ++field) {
         ImGui::PushID(field);

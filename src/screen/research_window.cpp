@@ -6,14 +6,15 @@
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "screen/research_choice_window.h"
+#include "world/language.h"
 
 namespace skyring::screen {
 
-ResearchWindow::ResearchWindow(MainWindow& mainWindow) : ModalWindow("Vyzkum"), main_(mainWindow), text_(DescribeResearch(mainWindow.World())) {}
+ResearchWindow::ResearchWindow(MainWindow& mainWindow) : ModalWindow(Say("Vyzkum")), main_(mainWindow), text_(DescribeResearch(mainWindow.World())) {}
 
 void ResearchWindow::Draw(Screen& screen) {
     // The heading, centred on the window.
-    const char* heading = "VÝZKUM ";
+    const char* heading = Tr("VÝZKUM ");
     float width = ImGui::GetWindowContentRegionMax().x - ImGui::GetWindowContentRegionMin().x;
     ImGui::SetCursorPosX(ImGui::GetWindowContentRegionMin().x + width / 2 - ImGui::CalcTextSize(heading).x / 2);
     ImGui::TextUnformatted(heading);
@@ -44,12 +45,12 @@ void ResearchWindow::Draw(Screen& screen) {
     ImGui::PopTextWrapPos();
     ImGui::Spacing();
     ImGui::Separator();
-    ImGui::TextUnformatted("Dosažené úrovně :");
+    ImGui::TextUnformatted(Tr("Dosažené úrovně :"));
     for (int field = 1; field <= 8; ++field) ImGui::BulletText("%s", text_.FieldLevels[field].c_str());
     ImGui::EndGroup();
 
     ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY(), top.y + 300));
-    if (screen.Button("Změnit cíl výzkumu", ImVec2(200, 0))) {
+    if (screen.Button(Tr("Změnit cíl výzkumu"), ImVec2(200, 0))) {
         // The choice opens above this window; this window closes behind it afterwards.
         screen.Defer([this] {
             OpenResearchChoice(main_);

@@ -9,6 +9,7 @@
 #include "imgui_internal.h"
 #include "imgui_impl_sdlrenderer.h"
 #include "stb_image_write.h"
+#include "world/language.h"
 
 namespace skyring::screen {
 
@@ -25,7 +26,7 @@ const ImWchar CzechRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2000, 0x206F, 0
 ImFont* LoadFont(const char* path, float size) {
     ImGuiIO& io = ImGui::GetIO();
     if (std::filesystem::exists(path)) return io.Fonts->AddFontFromFileTTF(path, size, nullptr, CzechRanges);
-    std::fprintf(stderr, "Font %s not found; Czech letters may be missing.\n", path);
+    std::fprintf(stderr, "%s\n", Format(Tr("Písmo {1} nebylo nalezeno; česká písmena mohou chybět."), path).c_str());
     ImFontConfig config;
     config.SizePixels = size;
     return io.Fonts->AddFontDefault(&config);
@@ -48,7 +49,7 @@ Screen::~Screen() {
 bool Screen::Open(const std::string& caption, const ScreenOptions& options) {
     options_ = options;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        failure_ = std::string("SDL: ") + SDL_GetError();
+        failure_ = Format(Tr("SDL nelze spustit: {1}"), SDL_GetError());
         return false;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -57,12 +58,12 @@ bool Screen::Open(const std::string& caption, const ScreenOptions& options) {
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.WindowWidth,
                                options.WindowHeight, flags);
     if (!window_) {
-        failure_ = std::string("SDL window: ") + SDL_GetError();
+        failure_ = Format(Tr("SDL nevytvořilo okno: {1}"), SDL_GetError());
         return false;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
-        failure_ = std::string("SDL renderer: ") + SDL_GetError();
+        failure_ = Format(Tr("SDL nevytvořilo vykreslování: {1}"), SDL_GetError());
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -318,7 +319,10 @@ void Screen::DrawModalLevel(size_t level) {
     // Each open window is an ImGui modal popup opened inside the one below it, so that
     // nested windows (a question asked from a window) stack instead of closing each other.
     ModalWindow* window = modalStack_[level];
-    const char* caption = window->Caption().c_str();
+    // The title in the player's language; the id after "###" is the Czech caption, so that
+    // the popup stays the same window when the language changes while it is open.
+    const std::string title = window->Title() + "###" + window->Caption();
+    const char* caption = title.c_str();
     ImGui::PushID(int(level));
     if (popupIds_.size() <= level) popupIds_.resize(level + 1);
     popupIds_[level] = ImGui::GetID(caption);

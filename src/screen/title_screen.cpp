@@ -1,12 +1,13 @@
 // The title screen. See title_screen.h.
 #include "screen/title_screen.h"
 
+#include "world/language.h"
+
 namespace skyring::screen {
 
 namespace {
 
 const char* const TitleText = "SKYRING DOMINION";
-const char* const CreditText = "Hru napsal a nakreslil tým Skyring Dominion";
 const ImU32 Grey = IM_COL32(128, 128, 128, 255);
 const ImU32 Silver = IM_COL32(192, 192, 192, 255);
 
@@ -17,9 +18,13 @@ const TitleEntry ColumnOrder[6] = {TitleEntry::NewGame, TitleEntry::LoadGame, Ti
 }  // namespace
 
 const char* TitleScreen::Caption(TitleEntry entry) {
-    static const char* const captions[6] = {"Nová hra", "Nahrát hru", "O programu", "Nastavení", "Konec", "Map editor"};
+    // In the player's language, looked up as drawn.
+    const char* const captions[6] = {Tr("Nová hra"), Tr("Nahrát hru"), Tr("O programu"),
+                                     Tr("Nastavení"), Tr("Konec"),      Tr("Editor mapy")};
     return entry == TitleEntry::None ? "" : captions[size_t(entry)];
 }
+
+const char* TitleScreen::CreditText() { return Tr("Hru napsal a nakreslil tým Skyring Dominion"); }
 
 void TitleScreen::Layout(const ScreenFonts& fonts, int width, int height) {
     // Before the first frame ImGui has no current font: measure with the loaded ones.
@@ -44,9 +49,10 @@ void TitleScreen::Layout(const ScreenFonts& fonts, int width, int height) {
     }
     ImVec2 title = textSize(titleFont, TitleText);
     titlePos_ = ImVec2(float(W / 2) - title.x / 2, float(H / 3) - 2 * title.y);
-    ImVec2 credit = textSize(uiFont, CreditText);
+    ImVec2 credit = textSize(uiFont, CreditText());
     creditPos_ = ImVec2(float(W / 2) - credit.x / 2, float(H / 3 + 6 * Bh + 35) - credit.y / 2);
     laidOut_ = true;
+    language_ = CurrentLanguage();
 }
 
 void TitleScreen::DrawBackground(SDL_Renderer* renderer, const Picture& picture, int width, int height) const {
@@ -79,7 +85,7 @@ void TitleScreen::DrawLabels(const ScreenFonts& fonts, int mouseX, int mouseY, c
         draw->AddRect(ImVec2(float(f.x), float(f.y)), ImVec2(float(f.x + f.w), float(f.y + f.h)), colour, 4, 0, 2);
         draw->AddText(entryFont, entryFont->FontSize, textPos_[size_t(e)], colour, Caption(e));
     }
-    draw->AddText(creditPos_, Grey, CreditText);
+    draw->AddText(creditPos_, Grey, CreditText());
     if (!failure.empty()) {
         ImFont* font = ImGui::GetFont();
         float wrap = 700;

@@ -22,9 +22,13 @@ std::string Program(const std::string& name) {
     return (fs::read_symlink("/proc/self/exe").parent_path() / name).string();
 }
 
-testing::ToolRun RunProgram(const std::string& program, const std::string& arguments, const fs::path& folder = {}) {
+// The programs speak the language of the environment; these tests read their English words
+// unless they ask for another language.
+testing::ToolRun RunProgram(const std::string& program, const std::string& arguments, const fs::path& folder = {},
+                            const std::string& language = "en") {
     const std::string in = folder.empty() ? "" : "cd '" + folder.string() + "' && ";
-    return testing::RunCommand(in + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + Program(program) + "' " + arguments + " 2>&1");
+    return testing::RunCommand(in + "LANGUAGE=" + language + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + Program(program) +
+                               "' " + arguments + " 2>&1");
 }
 
 struct Picture {
@@ -94,6 +98,19 @@ TEST(Programs, ABadCommandLineSaysWhatIsWrongAndShowsTheUsage) {
         EXPECT_NE(run.output.find("usage: "), std::string::npos) << run.output;
     }
     EXPECT_TRUE(fs::is_empty(folder.Path())) << "a refused command line writes nothing";
+}
+
+TEST(Programs, TheGameSaysItsHelpAndErrorsInCzechUnlessEnglishIsAsked) {
+    const testing::ToolRun bad = RunProgram("skyring", "--root", {}, "cs");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.output.rfind("skyring: --root potřebuje hodnotu: --root SLOŽKA\n", 0), 0u) << bad.output;
+    EXPECT_NE(bad.output.find("použití: skyring [--root SLOŽKA]"), std::string::npos) << bad.output;
+
+    const testing::ToolRun help = RunProgram("skyring", "--help", {}, "cs");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("přepínače:\n  --root SLOŽKA"), std::string::npos) << help.output;
+    for (const char* english : {"usage", "options:", "show this help", "Installed"})
+        EXPECT_EQ(help.output.find(english), std::string::npos) << english << " in the Czech help\n" << help.output;
 }
 
 // A word as a manual page's source writes it: every hyphen escaped.

@@ -115,7 +115,7 @@ TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {
         });
     };
     ui.ClickItem("Menu");
-    ui.ClickItem("Save game");
+    ui.ClickItem("Uložit hru");
     ui.WaitForWindow("Uložit hru");
     nameInDialog("hra1");  // saved as hra1.sav, and a notice says so
     ui.ClickItem("Uložit");
@@ -130,7 +130,7 @@ TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {
     ASSERT_EQ(world.MonthCounter, 2);
 
     ui.ClickItem("Menu");
-    ui.ClickItem("Load game");
+    ui.ClickItem("Nahrát hru");
     ui.WaitForWindow("Nahrát hru");
     nameInDialog("hra1.sav");
     ui.ClickItem("Otevřít");
@@ -145,7 +145,7 @@ TEST(GameFlow, SaveAndLoadThroughTheDialogsAndARefusedFileKeepsTheGame) {
         bad << "30\r\n40\r\nnesmysl\r\n";
     }
     ui.ClickItem("Menu");
-    ui.ClickItem("Load game");
+    ui.ClickItem("Nahrát hru");
     ui.WaitForWindow("Nahrát hru");
     nameInDialog("rozbita.sav");
     ui.ClickItem("Otevřít");
@@ -166,7 +166,7 @@ TEST(GameFlow, TheSettingsFileIsNeitherListedNorOverwrittenByTheSaveDialog) {
     ASSERT_TRUE(std::filesystem::exists(ui.Folder / "nastaveni.vlk"));
     const auto settingsSize = std::filesystem::file_size(ui.Folder / "nastaveni.vlk");
     ui.ClickItem("Menu");
-    ui.ClickItem("Save game");
+    ui.ClickItem("Uložit hru");
     ui.WaitForWindow("Uložit hru");
     ui.Do([&] {
         SDL_Rect r;
@@ -189,7 +189,7 @@ TEST(GameFlow, CancelledNewGameLeavesTheRunningGameAlone) {
     std::string name = ui.World.Players[2].Name;
     int units = int(ui.World.LiveUnitCount);
     ui.ClickItem("Menu");
-    ui.ClickItem("New game");
+    ui.ClickItem("Nová hra");
     ui.WaitForWindow("Nastavení nové mapy");
     ui.ClickItem("Storno");
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();

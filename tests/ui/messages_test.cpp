@@ -200,15 +200,15 @@ TEST(Messages, LeavingWithUnsavedChangesAsksAndStornoKeepsTheGame) {
     UiHarness ui;
     StartSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
-    // Nothing done yet: "Exit" leaves at once.
+    // Nothing done yet: "Konec" leaves at once.
     EXPECT_FALSE(HasUnsavedActions(ui.World));
     const int city = FoundCityWithFirstBuilder(ui);
     ASSERT_GT(city, 0);
     EXPECT_TRUE(HasUnsavedActions(ui.World));
 
-    // "Exit" from the menu: "Storno" keeps the game.
+    // "Konec" from the menu: "Storno" keeps the game.
     ui.ClickItem("Menu");
-    ui.ClickItem("Exit");
+    ui.ClickItem("Konec");
     ui.WaitForWindow("Potvrzení");
     ui.Do([&] {
         auto* box = Top<screen::MessageBox>(ui);
@@ -244,7 +244,7 @@ TEST(Messages, AfterASaveLeavingDoesNotAskUntilTheNextChange) {
     ASSERT_GT(FoundCityWithFirstBuilder(ui), 0);
     // "Ano" opens the save dialog; the game is saved, then the program ends.
     ui.ClickItem("Menu");
-    ui.ClickItem("Exit");
+    ui.ClickItem("Konec");
     ui.WaitForWindow("Potvrzení");
     ui.PressKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
     ui.WaitForWindow("Uložit hru");

@@ -140,7 +140,7 @@ TEST(PictureWindows, AboutKnownProblemsAndDialPadOpenFromTheirMenusAndChangeNoth
     WaitForMap(ui);
     ui.ClickItem("Menu");
     ui.ClickItem("Chyby v programu");
-    ui.WaitForWindow("Bugs");
+    ui.WaitForWindow("Chyby v programu");
     Picture(ui, "bugs");
     ui.ClickItem("OK");
     WaitForMap(ui);
