@@ -169,15 +169,12 @@ void FoundCityHere(GameWorld& world, int unit) {
     const TaskEntry task = k < 0 ? TaskEntry{} : u.Tasks[k];
     if (task.Kind != TaskFoundCity) {
         u.Role = RoleBroken;
-        NotifyDebug(world, "LADICI ZPRAVA: JSEM VE FUNKCI \"PostavZdeMesto\", ALE TYP PRIKAZU JE : " +
-                           std::to_string(task.Kind));
+        NotifyDebug(world, Say("LADICI ZPRAVA: JSEM VE FUNKCI \"PostavZdeMesto\", ALE TYP PRIKAZU JE : {1}", task.Kind));
     }
     if (u.X != task.ParamA || u.Y != task.ParamB) {
-        NotifyDebug(world, 
-            "LADICI ZPRAVA: NEJSPISE JE SPATNY PRIKAZ, JSEM V PROCEDURE STAV MESTO, ALE NA DANEM MISTE STAVET NEMOHU, "
-            "PROTOZE MAM MESTO STAVET UPLNE NEKDE JINDE!!!...Jsem na X:" +
-            std::to_string(u.X) + " Y:" + std::to_string(u.Y) + " Chci stavet na X:" + std::to_string(task.ParamA) +
-            " Y:" + std::to_string(task.ParamB));
+        NotifyDebug(world, Say("LADICI ZPRAVA: NEJSPISE JE SPATNY PRIKAZ, JSEM V PROCEDURE STAV MESTO, ALE NA DANEM MISTE STAVET "
+                               "NEMOHU, PROTOZE MAM MESTO STAVET UPLNE NEKDE JINDE!!!...Jsem na X:{1} Y:{2} Chci stavet na X:{3} Y:{4}",
+                               u.X, u.Y, task.ParamA, task.ParamB));
     } else if (u.Moves != 0 && u.Health != 0 && world.OnMap(u.X, u.Y)) {
         const bool refused = CityInBlock(world, u.X, u.Y, 2) || world.Map[u.X][u.Y].Building == BuildingSkyringGate;
         const bool builder = world.ValidUnitType(u.Type) && world.TypeOf(u).HasSpecial(SpecialBuilder);

@@ -84,8 +84,8 @@ bool UnwateredSquaresAround(GameWorld& world, const mesto& c) {
             if (sq.Building == BuildingCity || sq.Building == BuildingField || sq.Building == BuildingFieldRoad) continue;
             if (sq.SurfaceOwner != world.CurrentPlayer || !TerrainTakes(world, BuildingField, sq.Terrain)) continue;
             NotifySwitchable(world, SwitchCityUnitMessages, LogKind::Message,
-                             "Nalezl v okoli mesta ctverec na kterem se pracuje a potreboval by zavlazeni X: " +
-                                 std::to_string(c.X) + " Y: " + std::to_string(c.Y));
+                             Say("Nalezl v okoli mesta ctverec na kterem se pracuje a potreboval by zavlazeni X: {1} Y: {2}", c.X,
+                                 c.Y));
             found = true;
         }
     }

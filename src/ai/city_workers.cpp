@@ -27,8 +27,7 @@ bool OwnOrFree(const udaje& square, int player) { return square.SurfaceOwner == 
 // The $Y2, $X1 and $X2 messages end in a number for diagnosis: the city's number, after a
 // space, so that whoever reads the message knows which city's work area is in conflict.
 void ExchangeError(GameWorld& world, const char* tag, int city) {
-    NotifyDebug(world, std::string("LADICI INFO: CHYBA PRI VYMENE POZEMKU VRAMCI JEDNOHO MESTA ") + tag + " " +
-                       std::to_string(city));
+    NotifyDebug(world, Say("LADICI INFO: CHYBA PRI VYMENE POZEMKU VRAMCI JEDNOHO MESTA {1} {2}", tag, city));
 }
 
 }  // namespace
@@ -61,10 +60,9 @@ void ExchangeWorkedSquares(GameWorld& world, int city) {
         if (!OwnOrFree(sq, player)) {
             refused = true;
             NotifySwitchable(world, SwitchSolvedProblemMessages, LogKind::Message,
-                             "LADICI INFO: CHYBA PRI VYMENE POZEMKU VRAMCI JEDNOHO MESTA $Y1. Problem je s pozemkem X:" +
-                                 std::to_string(square[worst].x) + " Y:" + std::to_string(square[worst].y) +
-                                 " - Patri majiteli: " + std::to_string(sq.SurfaceOwner) +
-                                 " ale mel by patrit hraci cislo : " + std::to_string(player));
+                             Say("LADICI INFO: CHYBA PRI VYMENE POZEMKU VRAMCI JEDNOHO MESTA $Y1. Problem je s pozemkem X:{1} "
+                                 "Y:{2} - Patri majiteli: {3} ale mel by patrit hraci cislo : {4}",
+                                 square[worst].x, square[worst].y, sq.SurfaceOwner, player));
             sq.SurfaceOwner = uint8_t(player);
         } else {
             sq.SurfaceOwner = 0;

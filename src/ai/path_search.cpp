@@ -137,15 +137,13 @@ int32_t PathGrid::Read(GameWorld& world, int tx, int ty) const {
     }
     {
         const jednotka& u = world.Units[unit_];
-        auto warn = [&world](const std::string& text) {
+        auto warn = [&world](const Phrase& text) {
             NotifySwitchable(world, SwitchSolvedProblemMessages, LogKind::Warning, text);
         };
-        warn("PROBLEM x-pocatek1: " + std::to_string(i) + "PROBLEM y-pocatek2 " + std::to_string(j) +
-             "PROBLEM delka pole jen " + std::to_string(length));
-        warn("PROBLEM jednotky[indexjednotky].x: " + std::to_string(u.X) + "PROBLEM y-pocatek2 " + std::to_string(u.Y) +
-             "PROBLEM hloubka " + std::to_string(depth_));
-        warn("PROBLEM x: " + std::to_string(tx) + "PROBLEM y " + std::to_string(ty));
-        warn("PROBLEM pocatek1: " + std::to_string(x0_) + "PROBLEM pocatek2 " + std::to_string(y0_));
+        warn(Say("PROBLEM x-pocatek1: {1}PROBLEM y-pocatek2 {2}PROBLEM delka pole jen {3}", i, j, length));
+        warn(Say("PROBLEM jednotky[indexjednotky].x: {1}PROBLEM y-pocatek2 {2}PROBLEM hloubka {3}", u.X, u.Y, depth_));
+        warn(Say("PROBLEM x: {1}PROBLEM y {2}", tx, ty));
+        warn(Say("PROBLEM pocatek1: {1}PROBLEM pocatek2 {2}", x0_, y0_));
     }
     return -1;
 }
@@ -173,9 +171,8 @@ void PathGrid::WriteRoute(GameWorld& world, int tx, int ty) const {
         const int x = x0_ + ci, y = y0_ + cj;
         if (SquarePassability(world, unit_, x, y) > 1) {
             const jednotka& u = world.Units[unit_];
-            NotifyDebug(world, "ZAPISUJI CIL,KAM SE NELZE DOSTAT a to X: " + std::to_string(x) + " Y: " +
-                               std::to_string(y) + " jednotka stoji na X: " + std::to_string(u.X) + " Y: " +
-                               std::to_string(u.Y));
+            NotifyDebug(world, Say("ZAPISUJI CIL,KAM SE NELZE DOSTAT a to X: {1} Y: {2} jednotka stoji na X: {3} Y: {4}", x, y,
+                                   u.X, u.Y));
         }
         tasks.Add(TaskStep, x, y);
     }

@@ -131,9 +131,8 @@ void StepBlocked(GameWorld& world, int unit, int position) {
     const int tx = inRange ? u.Tasks[position].ParamA : 0;
     const int ty = inRange ? u.Tasks[position].ParamB : 0;
     if (u.Type == 0 || u.Health == 0 || u.Owner == 0) {
-        NotifyDebug(world, "Mrtvola zada o zmenu cesty :O! A to mrtva jednotka: " + std::to_string(unit) +
-                           " na pozici X: " + std::to_string(u.X) + " Y: " + std::to_string(u.Y) +
-                           " ,ktera chtela na X: " + std::to_string(tx) + " Y: " + std::to_string(ty));
+        NotifyDebug(world, Say("Mrtvola zada o zmenu cesty :O! A to mrtva jednotka: {1} na pozici X: {2} Y: {3} ,ktera chtela "
+                               "na X: {4} Y: {5}", unit, u.X, u.Y, tx, ty));
         return;
     }
     bool fought = false;

@@ -5,6 +5,14 @@
 
 namespace skyring {
 
+namespace {
+// Marks a text for the catalogue: the table is filled before the player chooses a language,
+// the menu puts the caption into words with Tr when it draws it.
+namespace mark {
+constexpr const char* Tr(const char* czech) { return czech; }
+}  // namespace mark
+}  // namespace
+
 const EditorMenuEntry EditorTerrainMenu[6] = {
     {"Pláň", TerrainPlain},        {"Les", TerrainForest},
     {"Moře", TerrainSea},          {"Hora", TerrainMountain},
@@ -12,15 +20,15 @@ const EditorMenuEntry EditorTerrainMenu[6] = {
 };
 
 const EditorMenuEntry EditorResetMenu[2] = {
-    {"Nastavit celý povrch na planinu", TerrainPlain},
-    {"Nastavit na celý povrch na moře", TerrainSea},
+    {mark::Tr("Nastavit celý povrch na planinu"), TerrainPlain},
+    {mark::Tr("Nastavit na celý povrch na moře"), TerrainSea},
 };
 
 namespace {
 
 bool KnownTerrain(GameWorld& world, uint8_t terrain) {
     if (terrain >= 1 && terrain < world.Rules.TerrainTypes.size()) return true;
-    world.UI().Error("Editor map: povrch číslo " + std::to_string(terrain) + " pravidla hry neznají.");
+    world.UI().Error(Say("Editor map: povrch číslo {1} pravidla hry neznají.", terrain));
     return false;
 }
 

@@ -10,7 +10,9 @@
 
 namespace skyring {
 
-// A menu entry of the editor: its caption and the terrain it stands for.
+// A menu entry of the editor: its caption (Czech) and the terrain it stands for. The captions
+// of "Povrch" are the rule set's terrain names (shown with TrName), those of "Vymazani" texts
+// of the game (shown with Tr).
 struct EditorMenuEntry {
     const char* Caption;
     uint8_t Terrain;

@@ -7,29 +7,36 @@ namespace skyring {
 
 namespace {
 
+// Marks a text for the catalogue where it cannot be translated yet (a table filled before the
+// player chooses a language); it is put into words with Tr when shown.
+namespace mark {
+constexpr const char* Tr(const char* czech) { return czech; }
+}  // namespace mark
+
 struct GroupRule {
     const char* Caption;
     std::vector<const char*> Fragments;  // an entry holding any of them belongs here
 };
 
-// The groups in the order the report shows them; an entry goes to the first group it fits.
+// The groups in the order the report shows them; an entry goes to the first group it fits. The
+// fragments are those of the Czech sentences as the log records them.
 const GroupRule Rules[] = {
-    {"Postaveno", {"byla úspěšně postavena"}},
-    {"Města rostla a ubývala", {" vyrostlo na ", " se zmenšilo hladem ", " zaniklo hladem"}},
-    {"Výzkum", {"BYL UČINĚN NOVÝ VÝZKUM"}},
+    {mark::Tr("Postaveno"), {"byla úspěšně postavena"}},
+    {mark::Tr("Města rostla a ubývala"), {" vyrostlo na ", " se zmenšilo hladem ", " zaniklo hladem"}},
+    {mark::Tr("Výzkum"), {"BYL UČINĚN NOVÝ VÝZKUM"}},
     // A fight's line names both units and the outcome; "Vaše jednotka ..." would repeat it.
-    {"Souboje, ztracené a zničené jednotky", {"Souboj na "}},
-    {"Dobytá a ztracená města", {"Hráč : 1 dobyl město", "dobyl město hráče : 1 "}},
-    {"Výroba", {"byla výroba ", "byla přerušena výroba "}},
-    {"Znečištění", {"Světové znečištění"}},
+    {mark::Tr("Souboje, ztracené a zničené jednotky"), {"Souboj na "}},
+    {mark::Tr("Dobytá a ztracená města"), {"Hráč : 1 dobyl město", "dobyl město hráče : 1 "}},
+    {mark::Tr("Výroba"), {"byla výroba ", "byla přerušena výroba "}},
+    {mark::Tr("Znečištění"), {"Světové znečištění"}},
 };
 
 }  // namespace
 
 MonthReport BuildMonthReport(const MessageLog& log, uint64_t firstEntry, int32_t fromMonth, int32_t toMonth) {
     MonthReport report;
-    report.Title = "Přehled: " + LogDate(fromMonth);
-    if (toMonth != fromMonth) report.Title += " až " + LogDate(toMonth);
+    report.Title = toMonth == fromMonth ? Say("Přehled: {1}", LogDatePhrase(fromMonth))
+                                        : Say("Přehled: {1} až {2}", LogDatePhrase(fromMonth), LogDatePhrase(toMonth));
     std::vector<MonthReportGroup> groups;
     for (const GroupRule& rule : Rules) groups.push_back({rule.Caption, {}});
     for (uint64_t n = firstEntry; n < log.Added(); ++n) {
@@ -39,7 +46,8 @@ MonthReport BuildMonthReport(const MessageLog& log, uint64_t firstEntry, int32_t
             bool fits = false;
             for (const char* fragment : Rules[g].Fragments) fits |= entry->Text.find(fragment) != std::string::npos;
             if (!fits) continue;
-            groups[g].Lines.push_back(toMonth != fromMonth ? LogDate(entry->MonthCounter) + ": " + entry->Text : entry->Text);
+            groups[g].Lines.push_back(toMonth != fromMonth ? Say("{1}: {2}", LogDatePhrase(entry->MonthCounter), entry->Said)
+                                                           : entry->Said);
             break;
         }
     }
@@ -47,5 +55,7 @@ MonthReport BuildMonthReport(const MessageLog& log, uint64_t firstEntry, int32_t
         if (!group.Lines.empty()) report.Groups.push_back(std::move(group));
     return report;
 }
+
+const char* ShownCaption(const MonthReportGroup& group) { return Tr(group.Caption.c_str()); }
 
 }  // namespace skyring

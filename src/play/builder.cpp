@@ -2,8 +2,10 @@
 #include "play/builder.h"
 
 #include <cmath>
+#include <optional>
 
 #include "play/movement.h"
+#include "world/notify.h"
 
 namespace skyring {
 
@@ -32,15 +34,16 @@ bool TerrainAllows(const GameWorld& world, int code, int terrain) {
     return false;
 }
 
-// Why not, for a refused site: the terrains whose site list allows this building.
-std::string AllowedTerrains(const GameWorld& world, int code) {
-    std::string names;
+// Why not, for a refused site: the terrains whose site list allows this building. The list is
+// one name, or a shorter list, a comma and a name, so that every name is shown translated.
+Phrase AllowedTerrains(const GameWorld& world, int code) {
+    std::optional<Phrase> names;
     for (int terrain = 1; terrain < int(world.Rules.TerrainTypes.size()); ++terrain) {
         if (!TerrainAllows(world, code, terrain)) continue;
-        if (!names.empty()) names += ", ";
-        names += world.Rules.TerrainTypes[terrain].Name;
+        const Name name(world.Rules.TerrainTypes[terrain].Name);
+        names = names ? Say("{1}, {2}", *names, name) : NameAlone(name.Czech);
     }
-    return names.empty() ? "Pravidla hry ji nedovolují postavit na žádném povrchu." : "Lze ji postavit na: " + names + ".";
+    return names ? Say("Lze ji postavit na: {1}.", *names) : Say("Pravidla hry ji nedovolují postavit na žádném povrchu.");
 }
 
 bool SelectedOnMap(const GameWorld& world) { return world.OnMap(world.SelectedX, world.SelectedY); }
@@ -63,7 +66,7 @@ bool BuildOnSquare(GameWorld& world, int b1, int b2, int b3, int newCode, int ow
     } else if (square.Building == b1 || square.Building == b2 || square.Building == b3) {
         world.UI().Message("Na tomto povrchu jiz tato budova stoji");
     } else if (!TerrainAllows(world, newCode, square.Terrain)) {
-        world.UI().Message("Nevhodny povrch pro tuto budovu. " + AllowedTerrains(world, newCode));
+        world.UI().Message(Say("Nevhodny povrch pro tuto budovu. {1}", AllowedTerrains(world, newCode)));
     } else {
         square.Building = uint8_t(newCode);
         square.BuildingOwner = uint8_t(owner);

@@ -35,7 +35,7 @@ void SetOffBombInFight(GameWorld& world) {
         y = world.Units[defender].Y;
     }
     world.UI().ShowInformation(IllustrationBombArmed,
-                               "Atomova bomba aktivovana na pozici X:" + std::to_string(x) + " Y:" + std::to_string(y));
+                               Say("Atomova bomba aktivovana na pozici X:{1} Y:{2}", x, y));
     ArmNuclearBomb(world, BombArming::Attacker);
     world.UI().SetMapTimer(true);
 }

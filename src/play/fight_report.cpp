@@ -11,9 +11,10 @@ namespace {
 struct Fighter {
     int Unit = 0;
     int Owner = 0;
-    std::string Type;
+    Phrase Type;  // the unit type's name, or what stands for it
     int X = 0, Y = 0;
 };
+
 
 Fighter Capture(const GameWorld& world, int u) {
     Fighter f;
@@ -21,7 +22,8 @@ Fighter Capture(const GameWorld& world, int u) {
     if (u < 1 || u >= int(world.Units.size())) return f;
     const jednotka& unit = world.Units[u];
     f.Owner = unit.Owner;
-    f.Type = world.ValidUnitType(unit.Type) ? world.Rules.UnitTypes[unit.Type].Name : "jednotka typu " + std::to_string(unit.Type);
+    f.Type = world.ValidUnitType(unit.Type) ? NameAlone(world.Rules.UnitTypes[unit.Type].Name)
+                                            : Say("jednotka typu {1}", unit.Type);
     f.X = unit.X;
     f.Y = unit.Y;
     return f;
@@ -33,14 +35,15 @@ bool Survived(const GameWorld& world, const Fighter& f) {
     return unit.IsLive() && unit.Owner == f.Owner;
 }
 
-std::string PlayerName(const GameWorld& world, int owner) {
-    if (owner == 1) return "vás";
-    if (owner < 1 || owner >= int(world.Players.size())) return "hráče " + std::to_string(owner);
+Phrase PlayerName(const GameWorld& world, int owner) {
+    if (owner == 1) return Say("vás");
+    if (owner < 1 || owner >= int(world.Players.size())) return Say("hráče {1}", owner);
     const hraciinfo& p = world.Players[owner];
-    return "hráče " + p.Name + (p.Nation.empty() ? "" : " (" + p.Nation + ")");
+    if (p.Nation.empty()) return Say("hráče {1}", Name(p.Name));
+    return Say("hráče {1} ({2})", Name(p.Name), Name(p.Nation));
 }
 
-std::string Where(const Fighter& f) { return "X: " + std::to_string(f.X) + " Y: " + std::to_string(f.Y); }
+Phrase Where(const Fighter& f) { return Say("X: {1} Y: {2}", f.X, f.Y); }
 
 }  // namespace
 
@@ -54,25 +57,25 @@ void FightWithPlayer(GameWorld& world, int attacker, int defender) {
 
     const bool aLives = Survived(world, a), dLives = Survived(world, d);
     const bool bomb = world.Combat.ExplosionActive && (!bombBefore || world.Combat.BombUnit != bombUnitBefore);
-    std::string outcome;
-    if (bomb) outcome = "útočník odpálil atomovou bombu";
-    else if (!aLives && !dLives) outcome = "padli oba";
-    else if (!dLives) outcome = "obránce padl";
-    else if (!aLives) outcome = "útočník padl";
-    else outcome = "k boji nedošlo, oba přežili";
-    LogOnly(world, "Souboj na " + Where(d) + ": " + a.Type + " (" + PlayerName(world, a.Owner) + ") útočí na " + d.Type + " (" +
-                   PlayerName(world, d.Owner) + ") – " + outcome + ".");
+    Phrase outcome;
+    if (bomb) outcome = Say("útočník odpálil atomovou bombu");
+    else if (!aLives && !dLives) outcome = Say("padli oba");
+    else if (!dLives) outcome = Say("obránce padl");
+    else if (!aLives) outcome = Say("útočník padl");
+    else outcome = Say("k boji nedošlo, oba přežili");
+    LogOnly(world, Say("Souboj na {1}: {2} ({3}) útočí na {4} ({5}) – {6}.", Where(d), a.Type, PlayerName(world, a.Owner), d.Type,
+                       PlayerName(world, d.Owner), outcome));
 
     // Who lost whom, as the switches ask (the log line above is kept either way).
     auto lost = [&](const Fighter& mine, const Fighter& other) {
         if (world.Options.On(SwitchReportUnitDeath))
-            world.UI().Message("Vaše jednotka " + mine.Type + " padla na " + Where(mine) + " v souboji s jednotkou " + other.Type +
-                               " " + PlayerName(world, other.Owner) + ".");
+            world.UI().Message(Say("Vaše jednotka {1} padla na {2} v souboji s jednotkou {3} {4}.", mine.Type, Where(mine),
+                                   other.Type, PlayerName(world, other.Owner)));
     };
     auto killed = [&](const Fighter& mine, const Fighter& other) {
         if (world.Options.On(SwitchReportEnemyDeath))
-            world.UI().Message("Vaše jednotka " + mine.Type + " zničila jednotku " + other.Type + " " +
-                               PlayerName(world, other.Owner) + " na " + Where(other) + ".");
+            world.UI().Message(Say("Vaše jednotka {1} zničila jednotku {2} {3} na {4}.", mine.Type, other.Type,
+                                   PlayerName(world, other.Owner), Where(other)));
     };
     if (bomb) return;  // the explosion tells its own story
     if (a.Owner == 1 && !aLives) lost(a, d);

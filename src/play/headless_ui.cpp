@@ -6,30 +6,31 @@
 
 namespace skyring {
 
-void HeadlessUserInterface::EchoLast() {
-    if (Echo != nullptr && !Lines.empty()) std::fprintf(Echo, "%s\n", Lines.back().c_str());
+void HeadlessUserInterface::EchoLine(const std::string& line) {
+    if (Echo != nullptr) std::fprintf(Echo, "%s\n", line.c_str());
 }
 
+// The lines keep the Czech sentence; the echo is for the person at the terminal.
 void HeadlessUserInterface::Message(const Phrase& text) {
     RecordingUserInterface::Message(text);
-    EchoLast();
+    EchoLine("INFO: " + text.Shown());
 }
 void HeadlessUserInterface::Warning(const Phrase& text) {
     RecordingUserInterface::Warning(text);
-    EchoLast();
+    EchoLine("WARNING: " + text.Shown());
 }
 void HeadlessUserInterface::Error(const Phrase& text) {
     RecordingUserInterface::Error(text);
-    EchoLast();
+    EchoLine("ERROR: " + text.Shown());
 }
 bool HeadlessUserInterface::Ask(const Phrase& text) {
     const bool answer = RecordingUserInterface::Ask(text);
-    EchoLast();
+    EchoLine("ASK: " + text.Shown());
     return answer;
 }
 void HeadlessUserInterface::ShowInformation(int picture, const Phrase& text) {
     RecordingUserInterface::ShowInformation(picture, text);
-    EchoLast();
+    EchoLine("INFORMATION " + std::to_string(picture) + ": " + text.Shown());
 }
 
 void HeadlessUserInterface::OpenCombat(GameWorld& world) {
@@ -63,7 +64,7 @@ void HeadlessUserInterface::OpenCombat(GameWorld& world) {
         world.UI().SetMapTimer(true);
     }
     Lines.push_back("COMBAT " + std::to_string(attacker) + " " + std::to_string(defender) + ": " + outcome);
-    EchoLast();
+    EchoLine(Lines.back());
 }
 
 }  // namespace skyring

@@ -22,8 +22,8 @@ std::string DecodeKeyText(const std::string& text) {
             keys += text[i];
             continue;
         }
-        const std::string where = "key text position " + std::to_string(i + 1) + ": ";
-        if (i + 1 >= text.size()) throw std::invalid_argument(where + "a lone \\ at the end");
+        const size_t position = i + 1;
+        if (i + 1 >= text.size()) throw std::invalid_argument(Format(Tr("pozice {1} textu kláves: osamocené \\ na konci"), position));
         const char kind = text[++i];
         switch (kind) {
             case 'n':
@@ -33,14 +33,16 @@ std::string DecodeKeyText(const std::string& text) {
             case 'x': {
                 const int high = i + 1 < text.size() ? HexDigit(text[i + 1]) : -1;
                 const int low = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;
-                if (high < 0 || low < 0) throw std::invalid_argument(where + "\\x needs two hexadecimal digits");
+                if (high < 0 || low < 0)
+                    throw std::invalid_argument(Format(Tr("pozice {1} textu kláves: \\x chce dvě šestnáctkové číslice"), position));
                 keys += char(high * 16 + low);
                 i += 2;
                 break;
             }
             default:
-                throw std::invalid_argument(where + "unknown escape \\" + std::string(1, kind) +
-                                            " (use \\n, \\r, \\s, \\\\ or \\xHH)");
+                throw std::invalid_argument(Format(Tr("pozice {1} textu kláves: neznámá dvojice \\{2} (použijte \\n, \\r, \\s, "
+                                                      "\\\\ nebo \\xHH)"),
+                                                   position, std::string(1, kind)));
         }
     }
     return keys;

@@ -80,13 +80,11 @@ void CheckCityCapture(GameWorld& world, int u) {
     mesto& c = world.Cities[city];
     const int oldOwner = c.Owner;
     if (!IsPlayer(world, oldOwner))
-        NotifyDebug(world, "Mesto patri hraci ktery nikdy neexistoval, mesto udajne patri hraci c." +
-                           std::to_string(oldOwner));
+        NotifyDebug(world, Say("Mesto patri hraci ktery nikdy neexistoval, mesto udajne patri hraci c.{1}", oldOwner));
     if (oldOwner != taker && IsPlayer(world, oldOwner))
         ChangeRelation(world, oldOwner, taker, -10 * int(world.Players[oldOwner].Aggression));
     NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
-                     "Hráč : " + std::to_string(taker) + " dobyl město hráče : " + std::to_string(oldOwner) +
-                         " na souřadnicích X: " + std::to_string(c.X) + " Y: " + std::to_string(c.Y),
+                     Say("Hráč : {1} dobyl město hráče : {2} na souřadnicích X: {3} Y: {4}", taker, oldOwner, c.X, c.Y),
                      IllustrationCityTaken);
     c.Owner = taker;
     square.BuildingOwner = uint8_t(taker);
@@ -119,14 +117,13 @@ void SpendMovementPoint(GameWorld& world) { SpendUnitMovementPoint(world, world.
 
 bool HasSpecialCode(GameWorld& world, int u, int c) {
     if (u < 0 || u >= int(world.Units.size())) {
-        NotifyDebug(world, "Zjistuji specialitu neexistujici jednotky ! a to jednotky: " + std::to_string(u) +
-                           " Na souradnicich X: " + " Y: ");
+        NotifyDebug(world, Say("Zjistuji specialitu neexistujici jednotky ! a to jednotky: {1} Na souradnicich X:  Y: ", u));
         return false;
     }
     const jednotka& unit = world.Units[u];
     if (unit.Type >= world.Rules.UnitTypes.size()) {
-        NotifyDebug(world, "Zjistuji specialitu neexistujiho typu jednotky a to typu: " + std::to_string(unit.Type) +
-                           " Na souradnicich X: " + std::to_string(unit.X) + " Y: " + std::to_string(unit.Y));
+        NotifyDebug(world, Say("Zjistuji specialitu neexistujiho typu jednotky a to typu: {1} Na souradnicich X: {2} Y: {3}",
+                               unit.Type, unit.X, unit.Y));
         return false;
     }
     return world.Rules.UnitTypes[unit.Type].HasSpecial(uint8_t(c));

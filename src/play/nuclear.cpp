@@ -24,8 +24,7 @@ void DestroyCity(GameWorld& world, int city) {
     mesto& gone = world.Cities[city];
     gone.Owner = 0;
     NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
-                     "Město na pozici X:" + std::to_string(gone.X) + " Y:" + std::to_string(gone.Y) +
-                         " bylo zničeno jadernou zbraní...",
+                     Say("Město na pozici X:{1} Y:{2} bylo zničeno jadernou zbraní...", gone.X, gone.Y),
                      IllustrationCityDestroyed);
 }
 
@@ -90,7 +89,7 @@ void DetonateBomb(GameWorld& world) {
     const int bx = world.Units[combat.BombUnit].X;
     const int by = world.Units[combat.BombUnit].Y;
     NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
-                     "Atomova bomba bouchla na pozici:" + std::to_string(bx) + "Y:" + std::to_string(by), IllustrationExplosion);
+                     Say("Atomova bomba bouchla na pozici:{1}Y:{2}", bx, by), IllustrationExplosion);
     for (int i = bx - BlastRadius; i <= bx + BlastRadius; ++i)
         for (int j = by - BlastRadius; j <= by + BlastRadius; ++j)
             if (world.OnMap(i, j)) BlastSquare(world, i, j);

@@ -4,11 +4,12 @@
 #include "screen/main_window.h"
 #include "screen/picture_widgets.h"
 #include "screen/research_choice_window.h"
+#include "world/language.h"
 
 namespace skyring::screen {
 
 InformationWindow::InformationWindow(MainWindow& mainWindow, int picture, std::string text)
-    : ModalWindow("Informace"), main_(mainWindow), picture_(picture), text_(std::move(text)) {}
+    : ModalWindow(Tr("Informace")), main_(mainWindow), picture_(picture), text_(std::move(text)) {}
 
 void InformationWindow::Draw(Screen& screen) {
     // The picture area is 497 x 393 with the illustration centred; picture 0 leaves it empty.
@@ -22,12 +23,12 @@ void InformationWindow::Draw(Screen& screen) {
 
     const bool keyClose = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
                           ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);
-    if (screen.Button("OK", ImVec2(90, 0)) || keyClose) Close();
+    if (screen.Button(Tr("OK"), ImVec2(90, 0)) || keyClose) Close();
     // Why: the announcement of a new level asks the player to look at research; the way there
     // is offered at once rather than leaving them to find the menu.
     if (picture_ == IllustrationNewResearch && main_.World().InProgress()) {
         ImGui::SameLine();
-        if (screen.Button("Změnit cíl výzkumu")) {
+        if (screen.Button(Tr("Změnit cíl výzkumu"))) {
             wantsResearch_ = true;
             Close();
         }

@@ -2,6 +2,7 @@
 #include "screen/message_box.h"
 
 #include "screen/screen.h"
+#include "world/language.h"
 
 namespace skyring::screen {
 
@@ -9,12 +10,12 @@ namespace {
 
 const char* CaptionFor(MessageKind kind) {
     switch (kind) {
-        case MessageKind::Information: return "Informace";
-        case MessageKind::Warning: return "Varování";
-        case MessageKind::Error: return "Chyba";
-        case MessageKind::Question: return "Potvrzení";
+        case MessageKind::Information: return Tr("Informace");
+        case MessageKind::Warning: return Tr("Varování");
+        case MessageKind::Error: return Tr("Chyba");
+        case MessageKind::Question: return Tr("Potvrzení");
     }
-    return "Informace";
+    return Tr("Informace");
 }
 
 }  // namespace
@@ -37,12 +38,12 @@ void MessageBox::Draw(Screen& screen) {
     ImGui::PopTextWrapPos();
     ImGui::Spacing();
     if (kind_ == MessageKind::Question) {
-        if (screen.Button("Ano", ImVec2(90, 0))) Give(Reply::Yes);
+        if (screen.Button(Tr("Ano"), ImVec2(90, 0))) Give(Reply::Yes);
         ImGui::SameLine();
-        if (screen.Button("Ne", ImVec2(90, 0))) Give(Reply::No);
+        if (screen.Button(Tr("Ne"), ImVec2(90, 0))) Give(Reply::No);
         if (offerCancel_) {
             ImGui::SameLine();
-            if (screen.Button("Storno", ImVec2(90, 0))) Give(Reply::Cancel);
+            if (screen.Button(Tr("Storno"), ImVec2(90, 0))) Give(Reply::Cancel);
         }
         // Enter takes the default button; Escape the other one (the close box, "Storno", where
         // there is one: the screen hands it to OnCloseBox).
@@ -53,7 +54,7 @@ void MessageBox::Draw(Screen& screen) {
             Give(Reply::No);
     } else {
         if (ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere();
-        if (screen.Button("OK", ImVec2(90, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+        if (screen.Button(Tr("OK"), ImVec2(90, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
             ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
             Close();
     }

@@ -26,17 +26,18 @@ ImU32 KindColour(LogKind kind) {
     return IM_COL32(230, 230, 230, 255);
 }
 
+// An entry as the list shows it, in the player's language at the moment it is drawn.
 std::string EntryLine(const LogEntry& e) {
-    std::string line = LogDate(e.MonthCounter) + "  " + LogKindName(e.Kind) + ": " + e.Text;
-    if (e.Kind == LogKind::Question && e.Answer >= 0) line += e.Answer ? "  → Ano" : "  → Ne";
-    if (!e.Shown) line += "  (jen v záznamu)";
+    std::string line = LogDatePhrase(e.MonthCounter).Shown() + "  " + ShownLogKindName(e.Kind) + ": " + e.Said.Shown();
+    if (e.Kind == LogKind::Question && e.Answer >= 0) line += e.Answer ? Tr("  → Ano") : Tr("  → Ne");
+    if (!e.Shown) line += Tr("  (jen v záznamu)");
     return line;
 }
 
 }  // namespace
 
 MessageLogWindow::MessageLogWindow(MainWindow& mainWindow, std::optional<uint64_t> focus)
-    : ModalWindow("Zprávy"), main_(mainWindow), focus_(focus) {}
+    : ModalWindow(Tr("Zprávy")), main_(mainWindow), focus_(focus) {}
 
 void MessageLogWindow::SetFilter(const std::string& word) {
     std::strncpy(filter_, word.c_str(), sizeof(filter_) - 1);
@@ -46,16 +47,23 @@ void MessageLogWindow::SetFilter(const std::string& word) {
 
 void MessageLogWindow::Draw(Screen& screen) {
     const MessageLog& log = main_.World().Log;
-    ImGui::TextUnformatted("Hledat slovo:");
+    ImGui::TextUnformatted(Tr("Hledat slovo:"));
     ImGui::SameLine();
     ImGui::SetNextItemWidth(300);
     if (ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere();
     if (ImGui::InputText("##filtr", filter_, sizeof(filter_))) chosen_ = -1;
     screen.RememberItem("Hledat slovo");
-    const std::vector<const LogEntry*> entries = log.NewestFirst(filter_);
+    // The word is looked for in what the list shows. Putting every entry into words is work, so
+    // the list is found again only when the word, the log or the language has changed.
+    const Listing wanted{filter_, log.Added(), log.Size(), CurrentLanguage()};
+    if (!(wanted == listing_)) {
+        listing_ = wanted;
+        entries_ = log.NewestFirst(filter_, MessageLog::Words::Shown);
+    }
+    const std::vector<const LogEntry*>& entries = entries_;
     listed_ = entries.size();
     ImGui::SameLine();
-    ImGui::Text("%zu z %zu zpráv", entries.size(), log.Size());
+    ImGui::TextUnformatted(Format(TrN("{1} z {2} zpráv", "{1} z {2} zpráv", log.Size()), entries.size(), log.Size()).c_str());
 
     // A clicked notice: its entry chosen and scrolled to, once.
     bool scrollToChosen = false;
@@ -84,7 +92,7 @@ void MessageLogWindow::Draw(Screen& screen) {
     }
     ImGui::EndChild();
     if (picture) PictureInBox(screen, main_.Assets().Illustrations.Get(size_t(chosen->Picture)), ImVec2(497, 250));
-    if (screen.Button("Zavřít okno", ImVec2(150, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+    if (screen.Button(Tr("Zavřít okno"), ImVec2(150, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
         Close();
 }
 
@@ -104,7 +112,7 @@ void WriteBugReportFromMenu(MainWindow& mainWindow) {
     try {
         WriteBugReport(mainWindow.World(), folder.string());
     } catch (const std::exception& e) {
-        ShowMessage(mainWindow.GetScreen(), MessageKind::Error, std::string("Hlášení o chybě se nepodařilo zapsat: ") + e.what());
+        ShowMessage(mainWindow.GetScreen(), MessageKind::Error, Format(Tr("Hlášení o chybě se nepodařilo zapsat: {1}"), e.what()));
         return;
     }
     // What the player saw beside what the game recorded: the map as it stands, before the box.
@@ -112,10 +120,14 @@ void WriteBugReportFromMenu(MainWindow& mainWindow) {
     mainWindow.RenderMapNow();
     screen.RequestScreenshot((folder / "screen.png").string());
     screen.RunFrame();
-    const std::string picture = screen.LastScreenshotOk() ? "" : "\n(Obrázek obrazovky screen.png se nepodařilo zapsat.)";
+    const std::string where = std::filesystem::absolute(folder).lexically_normal().string();
     ShowMessage(screen, MessageKind::Information,
-                "Hlášení o chybě je ve složce\n" + std::filesystem::absolute(folder).lexically_normal().string() +
-                    "\nPřehrajete ho příkazem: skyring-cli replay SLOŽKA --out SOUBOR" + picture);
+                screen.LastScreenshotOk()
+                    ? Format(Tr("Hlášení o chybě je ve složce\n{1}\nPřehrajete ho příkazem: skyring-cli replay SLOŽKA --out SOUBOR"),
+                             where)
+                    : Format(Tr("Hlášení o chybě je ve složce\n{1}\nPřehrajete ho příkazem: skyring-cli replay SLOŽKA --out SOUBOR\n"
+                                "(Obrázek obrazovky screen.png se nepodařilo zapsat.)"),
+                             where));
 }
 
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "screen/modal_window.h"
 #include "world/message_log.h"
@@ -39,6 +40,16 @@ private:
     size_t listed_ = 0;
     std::optional<uint64_t> focus_;
     const LogEntry* chosenEntry_ = nullptr;
+    // What the list was found for, and what it found.
+    struct Listing {
+        std::string Word;
+        uint64_t Added = 0;
+        size_t Size = 0;
+        Language In = Language::Czech;
+        bool operator==(const Listing&) const = default;
+    };
+    std::optional<Listing> listing_;
+    std::vector<const LogEntry*> entries_;
 };
 
 void OpenMessageLog(MainWindow& mainWindow, std::optional<uint64_t> focus = std::nullopt);

@@ -5,9 +5,9 @@
 
 namespace skyring::screen {
 
-void NoticeBoard::Add(MessageKind kind, std::string text, uint64_t logSequence, uint64_t now) {
+void NoticeBoard::Add(MessageKind kind, const Phrase& said, uint64_t logSequence, uint64_t now) {
     if (shown_.size() >= MostShown) shown_.pop_front();
-    shown_.push_back({kind, std::move(text), logSequence, now, {}});
+    shown_.push_back({kind, said.Czech(), said, logSequence, now, {}});
 }
 
 void NoticeBoard::Draw(ImDrawList* draw, ImFont* font, float left, float bottom, uint64_t now) {
@@ -20,7 +20,8 @@ void NoticeBoard::Draw(ImDrawList* draw, ImFont* font, float left, float bottom,
         const uint64_t age = now - std::min(now, notice.ShownAt);
         float alpha = 1;
         if (age + FadeTime > Lifetime) alpha = float(Lifetime - age) / float(FadeTime);
-        const ImVec2 size = font->CalcTextSizeA(font->FontSize, FLT_MAX, textWidth, notice.Text.c_str());
+        const std::string text = notice.Said.Shown();
+        const ImVec2 size = font->CalcTextSizeA(font->FontSize, FLT_MAX, textWidth, text.c_str());
         const float height = size.y + 2 * padding;
         const ImVec2 min(left, y - height), max(left + Width, y);
         const int a = int(alpha * 255);
@@ -29,7 +30,7 @@ void NoticeBoard::Draw(ImDrawList* draw, ImFont* font, float left, float bottom,
         draw->AddRect(min, max, edge, 5, 0, 1.5f);
         draw->AddRectFilled(ImVec2(min.x + 3, min.y + 4), ImVec2(min.x + 7, max.y - 4), edge, 2);
         draw->AddText(font, font->FontSize, ImVec2(min.x + padding + 8, min.y + padding), IM_COL32(235, 228, 210, a),
-                      notice.Text.c_str(), nullptr, textWidth);
+                      text.c_str(), nullptr, textWidth);
         notice.Place = SDL_Rect{int(min.x), int(min.y), int(Width), int(height)};
         y -= height + gap;
     }

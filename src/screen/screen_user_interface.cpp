@@ -23,19 +23,21 @@ bool ScreenUserInterface::HistoryContains(const std::string& fragment) const {
 
 void ScreenUserInterface::Message(const Phrase& text) {
     Remember("INFO: " + text.Czech());
-    Inform(MessageKind::Information, text.Shown());
+    Inform(MessageKind::Information, text);
 }
 
 void ScreenUserInterface::Warning(const Phrase& text) {
     Remember("WARNING: " + text.Czech());
-    Inform(MessageKind::Warning, text.Shown());
+    Inform(MessageKind::Warning, text);
 }
 
-void ScreenUserInterface::Inform(MessageKind kind, const std::string& text) {
+void ScreenUserInterface::Inform(MessageKind kind, const Phrase& text) {
     // A message that only informs becomes a notice unless the player asked for boxes. The
     // logging interface around this one has already put it into the log, as its newest entry.
+    // A box is modal (the language cannot change while it is open): it takes the words; a
+    // notice stays on the board and keeps the phrase.
     if (!main_.Prefs().Notices) {
-        ShowMessage(main_.GetScreen(), kind, text);
+        ShowMessage(main_.GetScreen(), kind, text.Shown());
         return;
     }
     const uint64_t added = main_.World().Log.Added();

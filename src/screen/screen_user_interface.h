@@ -37,7 +37,7 @@ public:
 
 private:
     void Remember(std::string line);
-    void Inform(MessageKind kind, const std::string& text);
+    void Inform(MessageKind kind, const Phrase& text);
 
     MainWindow& main_;
     std::vector<std::string> history_;

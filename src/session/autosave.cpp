@@ -12,6 +12,7 @@
 
 #include "persist/saved_game.h"
 #include "session/play_session.h"
+#include "world/notify.h"
 #include "world/text_file.h"
 
 namespace skyring {
@@ -93,6 +94,9 @@ struct AutosaveWorker {
 
 namespace {
 
+// What the worker notes of an exception that says nothing; the report words it for the player.
+constexpr const char* UnknownFailure = "?";
+
 // Runs on the worker thread with its own copy of the game; touches nothing of the world.
 void WriteAutosave(AutosaveWorker& worker, bool writeLog, const std::string& folder) {
     try {
@@ -105,7 +109,7 @@ void WriteAutosave(AutosaveWorker& worker, bool writeLog, const std::string& fol
         RemoveOldTemporaries(folder);
     } catch (const std::exception& e) {
         worker.Failure = e.what();
-        if (worker.Failure.empty()) worker.Failure = "unknown error";
+        if (worker.Failure.empty()) worker.Failure = UnknownFailure;
     }
     worker.Finished = true;
 }
@@ -116,9 +120,11 @@ void ReportFailure(GameWorld& world, const AutosaveWorker& worker) {
     LogEntry entry;
     entry.Kind = LogKind::Error;
     entry.MonthCounter = worker.MonthCounter;
-    entry.Text = "Automatické uložení se nezdařilo: " + worker.Failure;
+    const Phrase why = worker.Failure == UnknownFailure ? Say("neznámá chyba") : TextAlone(worker.Failure);
+    entry.Said = Say("Automatické uložení se nezdařilo: {1}", why);
+    entry.Text = entry.Said.Czech();
     entry.Shown = false;
-    s.AutosaveFailure = entry.Text;
+    s.AutosaveFailure = entry.Said;
     world.Log.Add(std::move(entry));
     s.AutosaveFailed = true;
 }

@@ -73,7 +73,7 @@ struct PlaySession {
     // ---- Autosave ----
     // The last autosave failed and said so: a disk that stays full is reported once.
     bool AutosaveFailed = false;
-    std::string AutosaveFailure;  // what the message log says of it
+    Phrase AutosaveFailure;  // what the message log says of it
     // The autosave worker (its copy of the game, a write in progress); dropping the session
     // waits for the write.
     std::shared_ptr<AutosaveWorker> Autosaving;
@@ -81,7 +81,7 @@ struct PlaySession {
     // ---- Replay ----
     bool Replaying = false;
     std::deque<ActionResponse> Pending;  // decisions of the action being replayed
-    std::vector<std::string> ReplayProblems;
+    std::vector<Phrase> ReplayProblems;  // what did not go as recorded
 };
 
 // The world's session, made on first use.

@@ -183,7 +183,7 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
 
 void WriteBugReport(GameWorld& world, const std::string& folder) {
     PlaySession& s = SessionOf(world);
-    if (!s.Recording) throw std::runtime_error("nothing has been recorded since the last load or new game");
+    if (!s.Recording) throw std::runtime_error(Tr("od posledního nahrání ani od nové hry se nic nezaznamenalo"));
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw FileError(folder, 0, "the folder could not be made: " + error.message());
@@ -240,11 +240,11 @@ void PlayRecordedFrames(GameWorld& world) {
     }
 }
 
-std::optional<int64_t> ReplayUserInterface::Next(ResponseKind kind, const std::string& what) {
+std::optional<int64_t> ReplayUserInterface::Next(ResponseKind kind, const Phrase& what) {
     PlaySession& s = SessionOf(world_);
     PlayRecordedFrames(world_);
     if (s.Pending.empty() || s.Pending.front().Kind != kind) {
-        s.ReplayProblems.push_back("no recorded decision for " + what);
+        s.ReplayProblems.push_back(Say("chybí zaznamenané rozhodnutí: {1}", what));
         return std::nullopt;
     }
     const int64_t value = s.Pending.front().Value;
@@ -274,15 +274,14 @@ void ReplayUserInterface::ShowInformation(int picture, const Phrase& text) {
 
 bool ReplayUserInterface::Ask(const Phrase& text) {
     Inner().Ask(text);  // for the printed line; the answer is the recorded one
-    const std::optional<int64_t> answer = Next(ResponseKind::Answer, "the question \"" + text.Czech() + "\"");
+    const std::optional<int64_t> answer = Next(ResponseKind::Answer, Say("otázka „{1}“", text));
     PlayRecordedFrames(world_);
     return answer.value_or(0) != 0;
 }
 
 void ReplayUserInterface::OpenCombat(GameWorld& world) {
     const std::optional<int64_t> decision =
-        Next(ResponseKind::Combat, "the fight of unit " + std::to_string(world.Combat.Attacker) + " against unit " +
-                                       std::to_string(world.Combat.Defender));
+        Next(ResponseKind::Combat, Say("souboj jednotky {1} s jednotkou {2}", world.Combat.Attacker, world.Combat.Defender));
     // Without a record the window's own first button: the fight is fought.
     FightAsDecided(world, decision ? CombatDecision(*decision) : CombatDecision::Attack);
     PlayRecordedFrames(world);
@@ -344,13 +343,16 @@ std::vector<std::string> ReplayBugReport(GameWorld& world, const BugReport& repo
             if (world.Combat.ExplosionActive) ExplosionStep(world);
         }
         if (!s.Pending.empty())
-            s.ReplayProblems.push_back("action " + std::to_string(n + 1) + " (" + ActionName(recorded.Action) + "): " +
-                                       std::to_string(s.Pending.size()) + " recorded decision(s) were not asked for");
+            s.ReplayProblems.push_back(SayN("akce {1} ({2}): zaznamenaná rozhodnutí, na která se hra nezeptala: {3}",
+                                            "akce {1} ({2}): zaznamenaná rozhodnutí, na která se hra nezeptala: {3}",
+                                            s.Pending.size(), n + 1, ActionName(recorded.Action), s.Pending.size()));
         s.Pending.clear();
     }
     world.Ui = outer;
     s.Replaying = false;
-    return s.ReplayProblems;
+    std::vector<std::string> problems;
+    for (const Phrase& problem : s.ReplayProblems) problems.push_back(problem.Shown());
+    return problems;
 }
 
 }  // namespace skyring

@@ -40,8 +40,8 @@ void WriteBugReport(GameWorld& world, const std::string& folder);
 BugReport ReadBugReport(const std::string& folder);
 
 // Puts the report's start into the world (the rule set must be loaded) and performs every
-// action. Returns what did not go as recorded (a missing or unused decision); empty when the
-// replay followed the record. Throws FileError, naming the report's folder, the file and the
+// action. Returns what did not go as recorded (a missing or unused decision), in the player's
+// language, one line each; empty when the replay followed the record. Throws FileError, naming the report's folder, the file and the
 // line, when the start game does not load, a value of session.txt does not fit it, or an
 // action names what the world does not have (a square off the map, a terrain the rules lack).
 std::vector<std::string> ReplayBugReport(GameWorld& world, const BugReport& report);
@@ -67,7 +67,7 @@ public:
 
 private:
     // The next recorded decision of `kind`; a problem is noted when there is none.
-    std::optional<int64_t> Next(ResponseKind kind, const std::string& what);
+    std::optional<int64_t> Next(ResponseKind kind, const Phrase& what);
 
     GameWorld& world_;
 };

@@ -40,7 +40,7 @@ void AddToStore(mesto& city, int resource, int64_t amount) {
     city.Store[resource] = SaturatingAdd(city.Store[resource], amount);
 }
 
-void PopulationMessage(GameWorld& world, const std::string& text) {
+void PopulationMessage(GameWorld& world, const Phrase& text) {
     NotifySwitchable(world, SwitchPopulationMessages, LogKind::Message, text);
 }
 
@@ -119,15 +119,18 @@ void ProcessCityTurn(GameWorld& world, int city) {
         c.Store[1] -= 40 * int64_t(c.Size);
         c.Size += 1;
         PlaceNewInhabitant(world, city);
-        if (c.Owner == 1) LogOnly(world, "Město " + CityName(world, city) + " vyrostlo na " + std::to_string(c.Size) + " obyvatel.");
+        if (c.Owner == 1)
+            LogOnly(world, SayN("Město {1} vyrostlo na {2} obyvatel.", "Město {1} vyrostlo na {2} obyvatel.", uint64_t(c.Size),
+                                Name(CityName(world, city)), c.Size));
     } else if (c.Store[1] < 0) {
         const bool players = c.Owner == 1;
         ShrinkCity(world, city);
         const mesto& after = world.Cities[city];
         if (players)
-            LogOnly(world, after.Size == 0 ? "Město " + CityName(world, city) + " zaniklo hladem."
-                                           : "Město " + CityName(world, city) + " se zmenšilo hladem na " +
-                                                 std::to_string(after.Size) + " obyvatel.");
+            LogOnly(world, after.Size == 0 ? Say("Město {1} zaniklo hladem.", Name(CityName(world, city)))
+                                           : SayN("Město {1} se zmenšilo hladem na {2} obyvatel.",
+                                                  "Město {1} se zmenšilo hladem na {2} obyvatel.", uint64_t(after.Size),
+                                                  Name(CityName(world, city)), after.Size));
         // A city left with one inhabitant keeps its hunger and dies next month unless fed.
         if (world.Cities[city].Size > 1) world.Cities[city].Store[1] = 10;
     }
@@ -174,7 +177,6 @@ void PlaceNewInhabitant(GameWorld& world, int city) {
 void ShrinkCity(GameWorld& world, int city) {
     if (!ValidCity(world, city)) return;
     mesto& c = world.Cities[city];
-    const std::string number = std::to_string(city);
 
     if (c.Size <= 1) {
         for (int slot = 1; slot <= 13; ++slot) {
@@ -183,8 +185,9 @@ void ShrinkCity(GameWorld& world, int city) {
             if (world.OnMap(at.X, at.Y)) world.Map[at.X][at.Y].SurfaceOwner = 0;
             c.Worked[slot] = 0;
         }
-        PopulationMessage(world, "Rusim mesto cislo: " + number + " nebot pred snizenim populace ma " +
-                                     std::to_string(c.Size) + " obyvatel");
+        PopulationMessage(world, SayN("Rusim mesto cislo: {1} nebot pred snizenim populace ma {2} obyvatel",
+                                      "Rusim mesto cislo: {1} nebot pred snizenim populace ma {2} obyvatel", uint64_t(c.Size),
+                                      city, c.Size));
         c.Owner = 0;
         c.Size = 0;
         c.Specialists = {};
@@ -200,8 +203,9 @@ void ShrinkCity(GameWorld& world, int city) {
     for (int kind = 1; kind <= 3; ++kind) {
         if (c.Specialists[kind] == 0) continue;
         c.Specialists[kind] -= 1;
-        PopulationMessage(world, "Snizuji populaci mesta(na pozici EKONOMICKY ZAMESTNANEC) cislo: " + number + " na " +
-                                     std::to_string(c.Size) + " obyvatel");
+        PopulationMessage(world, SayN("Snizuji populaci mesta(na pozici EKONOMICKY ZAMESTNANEC) cislo: {1} na {2} obyvatel",
+                                      "Snizuji populaci mesta(na pozici EKONOMICKY ZAMESTNANEC) cislo: {1} na {2} obyvatel",
+                                      uint64_t(c.Size), city, c.Size));
         c.Size -= 1;
         return;
     }
@@ -230,8 +234,9 @@ void ShrinkCity(GameWorld& world, int city) {
         c.Worked[chosen] = 0;
     }
     c.Size -= 1;
-    PopulationMessage(world, "Snizuji populaci mesta(na pozici ROLNIK) cislo: " + number + " na " +
-                                 std::to_string(c.Size) + " obyvatel");
+    PopulationMessage(world, SayN("Snizuji populaci mesta(na pozici ROLNIK) cislo: {1} na {2} obyvatel",
+                                  "Snizuji populaci mesta(na pozici ROLNIK) cislo: {1} na {2} obyvatel", uint64_t(c.Size), city,
+                                  c.Size));
 }
 
 }  // namespace skyring

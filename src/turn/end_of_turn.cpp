@@ -40,13 +40,14 @@ int CompactCities(GameWorld& world) {
 
     const int last = length - 1;
     NotifySwitchable(world, SwitchCityMemoryMessages, LogKind::Message,
-                     "Nastavuji podminku na true pro pozici " + std::to_string(found) + " mesta v pameti");
+                     Say("Nastavuji podminku na true pro pozici {1} mesta v pameti", found));
     NotifySwitchable(world, SwitchCityMemoryMessages, LogKind::Message,
-                     "Toto mesto ma " + std::to_string(cities[found].Size) + " obyvatel");
+                     SayN("Toto mesto ma {1} obyvatel", "Toto mesto ma {1} obyvatel", uint64_t(cities[found].Size),
+                          cities[found].Size));
     NotifySwitchable(world, SwitchCityMemoryMessages, LogKind::Message,
-                     "Mesto na pozici: " + std::to_string(found) + " v pameti,ktere ma: " +
-                         std::to_string(cities[found].Size) + " obyvatel, nahrazuji mestem z pozice" +
-                         std::to_string(last) + " v pameti,ktere ma: " + std::to_string(cities[last].Size));
+                     SayN("Mesto na pozici: {1} v pameti,ktere ma: {2} obyvatel, nahrazuji mestem z pozice{3} v pameti,ktere ma: {4}",
+                          "Mesto na pozici: {1} v pameti,ktere ma: {2} obyvatel, nahrazuji mestem z pozice{3} v pameti,ktere ma: {4}",
+                          uint64_t(cities[found].Size), found, cities[found].Size, last, cities[last].Size));
     // Squares, units and map marks never name a city number, so moving the record is enough.
     if (found != last) cities[found] = std::move(cities[last]);
     cities.pop_back();

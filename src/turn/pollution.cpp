@@ -90,7 +90,9 @@ uint64_t SpreadPollution(GameWorld& world) {
 
     if (total > PollutionWarningLimit(world) && world.Rng.Next(12) == 0)
         NotifySwitchable(world, SwitchImportantMoments, LogKind::Information,
-                         "VAROVÁNÍ: Světové znečištění činí : " + std::to_string(total) + " tun.", IllustrationPollutionWarning);
+                         SayN("VAROVÁNÍ: Světové znečištění činí : {1} tun.", "VAROVÁNÍ: Světové znečištění činí : {1} tun.",
+                              uint64_t(total), total),
+                         IllustrationPollutionWarning);
     return total;
 }
 

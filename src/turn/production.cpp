@@ -71,17 +71,17 @@ void AdvanceBuilding(GameWorld& world, int city) {
     if (c.Invested[2] < int64_t(type.WorkCost)) return;
     if (c.Buildings.empty()) c.Buildings.push_back(0);  // keep entry 0 unused
     c.Buildings.push_back(uint8_t(c.ProducingBuilding));
-    if (c.Owner == 1) world.UI().Message("Budova " + type.Name + " byla úspěšně postavena");
+    if (c.Owner == 1) world.UI().Message(Say("Budova {1} byla úspěšně postavena", Name(type.Name)));
     c.ProducingBuilding = 0;
     c.Invested[2] = 0;
 }
 
 // Player 1's production interrupted (switch 5): an item the rule set does not know.
-void ReportDropped(GameWorld& world, int city, const std::string& item) {
+void ReportDropped(GameWorld& world, int city, const Phrase& item) {
     if (world.Cities[city].Owner != 1) return;
     NotifySwitchable(world, SwitchReportProductionChange, LogKind::Warning,
-                     "Ve městě " + CityName(world, city) + " byla přerušena výroba " + item +
-                         ": pravidla hry takový typ neznají. Zvolte jinou výrobu.");
+                     Say("Ve městě {1} byla přerušena výroba {2}: pravidla hry takový typ neznají. Zvolte jinou výrobu.",
+                         Name(CityName(world, city)), item));
 }
 
 void TakeFromQueue(mesto& c) {
@@ -108,7 +108,7 @@ void AdvanceProduction(GameWorld& world, int city) {
         if (world.ValidUnitType(world.Cities[city].ProducingUnit)) {
             AdvanceUnit(world, city, owner);
         } else {
-            ReportDropped(world, city, "jednotky typu " + std::to_string(world.Cities[city].ProducingUnit));
+            ReportDropped(world, city, Say("jednotky typu {1}", world.Cities[city].ProducingUnit));
             world.Cities[city].ProducingUnit = 0;
         }
     }
@@ -118,7 +118,7 @@ void AdvanceProduction(GameWorld& world, int city) {
         if (ValidBuildingType(world, c.ProducingBuilding) && c.ProducingBuilding <= UINT8_MAX) {
             AdvanceBuilding(world, city);
         } else {
-            ReportDropped(world, city, "budovy typu " + std::to_string(c.ProducingBuilding));
+            ReportDropped(world, city, Say("budovy typu {1}", c.ProducingBuilding));
             c.ProducingBuilding = 0;
         }
     }
@@ -168,7 +168,7 @@ BuyOutcome BuyProduction(GameWorld& world) {
         world.UI().Message("Nemate dostatek penez k dokonceni vyroby: ");
         return BuyOutcome::NotEnoughMoney;
     }
-    if (!world.UI().Ask("Chcete dokoupit vyrobu ? Cena bude : " + std::to_string(price))) {
+    if (!world.UI().Ask(Say("Chcete dokoupit vyrobu ? Cena bude : {1}", price))) {
         world.UI().Message("Pokud nechcete dokoncovat, tak se nebude dokoncovat: ");
         return BuyOutcome::Declined;
     }

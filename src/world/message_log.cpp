@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "world/notify.h"
 #include "world/world.h"
 
 namespace skyring {
@@ -23,6 +24,10 @@ constexpr CasePair CzechCase[] = {
 }  // namespace
 
 LogEntry& MessageLog::Add(LogEntry entry) {
+    if (entry.Said.Empty())
+        entry.Said = TextAlone(entry.Text);
+    else if (entry.Text.empty())
+        entry.Text = entry.Said.Czech();
     while (entries_.size() >= capacity_) entries_.pop_front();
     entries_.push_back(std::move(entry));
     ++added_;
@@ -35,11 +40,16 @@ const LogEntry* MessageLog::Numbered(uint64_t number) const {
     return &entries_[size_t(number - oldest)];
 }
 
-std::vector<const LogEntry*> MessageLog::NewestFirst(const std::string& word) const {
+std::vector<const LogEntry*> MessageLog::NewestFirst(const std::string& word, Words in) const {
     std::vector<const LogEntry*> result;
     const std::string needle = FoldCase(word);
-    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-        if (needle.empty() || FoldCase(it->Text).find(needle) != std::string::npos) result.push_back(&*it);
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (!needle.empty()) {
+            const std::string text = in == Words::Shown ? it->Said.Shown() : it->Text;
+            if (FoldCase(text).find(needle) == std::string::npos) continue;
+        }
+        result.push_back(&*it);
+    }
     return result;
 }
 
@@ -68,9 +78,11 @@ std::string FoldCase(const std::string& text) {
     return out;
 }
 
-std::string LogDate(int32_t monthCounter) {
-    return "měsíc " + std::to_string(GameMonth(monthCounter)) + ", rok " + std::to_string(GameYear(monthCounter));
+Phrase LogDatePhrase(int32_t monthCounter) {
+    return Say("měsíc {1}, rok {2}", GameMonth(monthCounter), GameYear(monthCounter));
 }
+
+std::string LogDate(int32_t monthCounter) { return LogDatePhrase(monthCounter).Czech(); }
 
 const char* LogKindName(LogKind kind) {
     switch (kind) {
@@ -79,6 +91,17 @@ const char* LogKindName(LogKind kind) {
         case LogKind::Error: return "Chyba";
         case LogKind::Question: return "Otázka";
         case LogKind::Information: return "Informace";
+    }
+    return "";
+}
+
+const char* ShownLogKindName(LogKind kind) {
+    switch (kind) {
+        case LogKind::Message: return Tr("Zpráva");
+        case LogKind::Warning: return Tr("Varování");
+        case LogKind::Error: return Tr("Chyba");
+        case LogKind::Question: return Tr("Otázka");
+        case LogKind::Information: return Tr("Informace");
     }
     return "";
 }

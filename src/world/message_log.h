@@ -32,7 +32,8 @@ public:
     explicit MessageLog(size_t capacity = DefaultCapacity) : capacity_(capacity == 0 ? 1 : capacity) {}
 
     // Adds an entry and returns it (valid until the next Add), so that a question's answer can
-    // be filled in when it comes.
+    // be filled in when it comes. An entry given only its Text says that text as it is; one
+    // given only its phrase records the phrase's Czech sentence.
     LogEntry& Add(LogEntry entry);
     size_t Size() const { return entries_.size(); }
     size_t Capacity() const { return capacity_; }
@@ -45,8 +46,9 @@ public:
     // Oldest first, as recorded.
     const std::deque<LogEntry>& Entries() const { return entries_; }
     // The newest first; with a word, only the entries whose text holds it, ignoring case
-    // (also of the Czech letters).
-    std::vector<const LogEntry*> NewestFirst(const std::string& word = "") const;
+    // (also of the Czech letters): the text as recorded, or as shown in the player's language.
+    enum class Words : uint8_t { Recorded, Shown };
+    std::vector<const LogEntry*> NewestFirst(const std::string& word = "", Words in = Words::Recorded) const;
 
 private:
     size_t capacity_;
@@ -56,9 +58,12 @@ private:
 
 // Lower case of UTF-8 text for searching: ASCII and the Czech capitals with diacritics.
 std::string FoldCase(const std::string& text);
-// "měsíc 3, rok 5" for a month counter.
+// "měsíc 3, rok 5" for a month counter: LogDate as recorded (Czech), LogDatePhrase to be shown.
 std::string LogDate(int32_t monthCounter);
-// "Zpráva", "Varování", "Chyba", "Otázka", "Informace".
+Phrase LogDatePhrase(int32_t monthCounter);
+// "Zpráva", "Varování", "Chyba", "Otázka", "Informace": LogKindName in Czech, ShownLogKindName
+// in the player's language.
 const char* LogKindName(LogKind kind);
+const char* ShownLogKindName(LogKind kind);
 
 }  // namespace skyring

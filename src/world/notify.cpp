@@ -38,4 +38,16 @@ void NotifyDebug(GameWorld& world, const Phrase& text) {
     NotifySwitchable(world, SwitchDebugMenus, LogKind::Message, text);
 }
 
+Phrase NameAlone(const std::string& czech) {
+    Phrase phrase("{1}");
+    phrase.Parts.push_back(phrase_detail::Part(Name(czech)));
+    return phrase;
+}
+
+Phrase TextAlone(const std::string& text) {
+    Phrase phrase("{1}");
+    phrase.Parts.push_back(phrase_detail::Part(text));
+    return phrase;
+}
+
 }  // namespace skyring

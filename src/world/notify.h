@@ -22,4 +22,9 @@ void LogOnly(GameWorld& world, const Phrase& text);
 // "Zobrazovat ladící tlačítka a výpisy"), always kept in the log.
 void NotifyDebug(GameWorld& world, const Phrase& text);
 
+// A name from the rule set, or a text shown as it is, standing alone where a phrase is wanted
+// (a list of names, a unit that may have no type); the form "{1}" is no text of the catalogue.
+Phrase NameAlone(const std::string& czech);
+Phrase TextAlone(const std::string& text);
+
 }  // namespace skyring

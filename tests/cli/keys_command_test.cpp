@@ -81,7 +81,7 @@ TEST_F(KeysCommand, EscapesTypeSpaceAndEnter) {
 TEST_F(KeysCommand, BadKeyTextAndAMissingGameExitWithAReason) {
     ToolRun run = RunTool("keys " + Common() + " --keys 'd\\q'");
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.output.find("--keys: key text position 2: unknown escape \\q"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--keys: pozice 2 textu kláves: neznámá dvojice \\q"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(folder / "out.sav"));
 
     run = RunTool("keys --root '" + folder.Path().string() + "' --in '" + (folder / "nothing.sav") + "' --out '" +

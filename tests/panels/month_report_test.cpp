@@ -7,6 +7,12 @@
 namespace skyring {
 namespace {
 
+std::vector<std::string> Czech(const std::vector<Phrase>& lines) {
+    std::vector<std::string> texts;
+    for (const Phrase& line : lines) texts.push_back(line.Czech());
+    return texts;
+}
+
 void Add(MessageLog& log, int32_t month, const std::string& text) {
     LogEntry e;
     e.MonthCounter = month;
@@ -25,11 +31,11 @@ TEST(MonthReport, GroupsTheMonthsEntriesAndLeavesOutTheRest) {
     Add(log, 4, "Hráč : 2 dobyl město hráče : 1 na souřadnicích X: 6 Y: 5");
     Add(log, 4, "Město Lhota se zmenšilo hladem na 2 obyvatel.");
     const MonthReport report = BuildMonthReport(log, first, 4, 4);
-    EXPECT_EQ(report.Title, "Přehled: " + LogDate(4));
+    EXPECT_EQ(report.Title.Czech(), "Přehled: " + LogDate(4));
     ASSERT_EQ(report.Groups.size(), 3u);
     EXPECT_EQ(report.Groups[0].Caption, "Postaveno");
     EXPECT_EQ(report.Groups[1].Caption, "Města rostla a ubývala");
-    EXPECT_EQ(report.Groups[1].Lines,
+    EXPECT_EQ(Czech(report.Groups[1].Lines),
               (std::vector<std::string>{"Město Brod vyrostlo na 5 obyvatel.", "Město Lhota se zmenšilo hladem na 2 obyvatel."}));
     EXPECT_EQ(report.Groups[2].Caption, "Dobytá a ztracená města");
     EXPECT_EQ(report.Groups[2].Lines.size(), 1u);
@@ -42,9 +48,9 @@ TEST(MonthReport, AYearDatesEachLineAndAQuietMonthIsEmpty) {
     Add(log, 9, "VAROVÁNÍ: Světové znečištění činí : 900 tun.");
     const MonthReport year = BuildMonthReport(log, first, 5, 16);
     ASSERT_EQ(year.Groups.size(), 2u);
-    EXPECT_EQ(year.Groups[0].Lines[0].rfind(LogDate(5) + ": Souboj na", 0), 0u);
+    EXPECT_EQ(year.Groups[0].Lines[0].Czech().rfind(LogDate(5) + ": Souboj na", 0), 0u);
     EXPECT_EQ(year.Groups[1].Caption, "Znečištění");
-    EXPECT_NE(year.Title.find(" až "), std::string::npos);
+    EXPECT_NE(year.Title.Czech().find(" až "), std::string::npos);
     EXPECT_TRUE(BuildMonthReport(log, log.Added(), 17, 17).Empty());
 }
 

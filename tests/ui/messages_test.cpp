@@ -273,9 +273,9 @@ TEST(Messages, TheMonthReportListsACitysGrowthAndOneKeyClosesIt) {
         ASSERT_NE(window, nullptr);
         bool grown = false;
         for (const MonthReportGroup& group : window->Report().Groups)
-            for (const std::string& line : group.Lines)
+            for (const Phrase& line : group.Lines)
                 grown |= group.Caption == "Města rostla a ubývala" &&
-                         line == "Město " + CityName(ui.World, city) + " vyrostlo na " + std::to_string(size + 1) + " obyvatel.";
+                         line.Czech() == "Město " + CityName(ui.World, city) + " vyrostlo na " + std::to_string(size + 1) + " obyvatel.";
         EXPECT_TRUE(grown);
     });
     Picture(ui, "month_report");
