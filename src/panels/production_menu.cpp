@@ -86,7 +86,7 @@ const char* BuildingEffectDescription(int effect) {
 void ShowProductionMenuTexts(const GameWorld& world, ProductionMenuState& menu) {
     menu.Lines.clear();
     for (size_t i = 1; i < menu.Choices.size(); ++i) menu.Lines.push_back(TrName(ItemName(world, menu.Choices[i])));
-    const ProductionChoice item = menu.Shown;
+    const ProductionChoice item = menu.DetailsOf;
     if (item.Kind == QueueBuilding && ValidBuildingType(world, item.Item)) {
         const budovymesta& b = world.Rules.CityBuildingTypes[item.Item];
         menu.Name = TrName(b.Name);
@@ -156,7 +156,7 @@ void SelectProductionLine(const GameWorld& world, ProductionMenuState& menu, int
     menu.SelectedLine = line;
     const ProductionChoice* choice = SelectedChoice(menu);
     if (menu.City == 0 || !choice || !ValidChoice(world, *choice)) return;
-    menu.Shown = *choice;
+    menu.DetailsOf = *choice;
     menu.Headline = Phrase();
     // A building without an effect has no description of its own: the one shown stays.
     const bool described = choice->Kind == QueueUnit ||

@@ -29,7 +29,7 @@ struct ProductionMenuState {
     // What the detail texts are about: the item whose details show (Kind 0: none yet), the
     // item whose description shows (a building without an effect leaves the one before), and
     // the sentence that replaces the name line after "Začít stavět" or "Stornuj vyrobu".
-    ProductionChoice Shown;
+    ProductionChoice DetailsOf;
     ProductionChoice DescriptionOf;
     Phrase Headline;
 

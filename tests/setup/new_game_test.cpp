@@ -7,6 +7,7 @@
 
 #include "persist/small_world.h"
 #include "setup/new_game.h"
+#include "support/english.h"
 
 namespace skyring {
 namespace {
@@ -337,6 +338,27 @@ TEST_F(NewGame, LargeMapFieldsWarnButAreAccepted) {
     WarnAboutMapSize(world, 256);
     ASSERT_EQ(ui.Lines.size(), 1u);
     EXPECT_EQ(ui.Lines[0], "WARNING: " + LargeMapWarning.Czech());
+}
+
+// A refusal handed to the user-interface port: an English player reads English with the numbers
+// in their places, and what the message log keeps is the written Czech.
+TEST_F(NewGame, RefusalsAreShownInThePlayersLanguageAndKeptInCzech) {
+    testing::EnglishTexts english;
+    NewGameSettings s = PrepareNewGame(world);
+    Phrase refusal;
+    EXPECT_FALSE(ChangeComputerCount(world, s, 300, &refusal));
+    EXPECT_EQ(refusal.Shown(), "The number of computer players can be 1 to 254: map squares remember their owner only up to "
+                               "number 255.");
+    EXPECT_EQ(refusal.Czech(), "Počet PC hráčů může být 1 až 254: pole mapy si pamatují majitele jen do čísla 255.");
+
+    s.MapSizeXField = 2;
+    s.MapSizeYField = 40;
+    std::string error;
+    EXPECT_FALSE(StartNewGame(world, s, &refusal));
+    EXPECT_FALSE(StartNewGame(world, s, &error));
+    EXPECT_EQ(refusal.Czech(), "Mapa musí mít alespoň 3 × 3 polí (zadáno 2 × 40).");
+    EXPECT_EQ(error, "The map must have at least 3 × 3 squares (entered: 2 × 40).");
+    EXPECT_EQ(error, refusal.Shown());
 }
 
 }  // namespace
