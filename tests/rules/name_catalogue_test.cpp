@@ -49,7 +49,7 @@ protected:
         const RuleLoadResult loaded = LoadRuleTables(rules_, folder_->Path().string());
         ASSERT_TRUE(loaded.Complete) << loaded.FailedFile << ": " << loaded.Error;
         const CityNameList cities = LoadCityNames(folder_->Path().string());
-        ASSERT_EQ(cities.Warning, "");
+        ASSERT_TRUE(cities.Warning.Empty()) << cities.Warning.Czech();
         cities_ = cities.Names;
         names_ = ShownNames(rules_, cities_);
         for (const ShownName& n : names_) czech_.insert(n.Czech);
