@@ -3,15 +3,9 @@
 
 #include <string>
 
-namespace skyring {
+#include "world/language.h"
 
-namespace {
-// Marks a text for the catalogue: the table is filled before the player chooses a language,
-// the menu puts the caption into words with Tr when it draws it.
-namespace mark {
-constexpr const char* Tr(const char* czech) { return czech; }
-}  // namespace mark
-}  // namespace
+namespace skyring {
 
 const EditorMenuEntry EditorTerrainMenu[6] = {
     {"Pláň", TerrainPlain},        {"Les", TerrainForest},
@@ -20,8 +14,8 @@ const EditorMenuEntry EditorTerrainMenu[6] = {
 };
 
 const EditorMenuEntry EditorResetMenu[2] = {
-    {mark::Tr("Nastavit celý povrch na planinu"), TerrainPlain},
-    {mark::Tr("Nastavit na celý povrch na moře"), TerrainSea},
+    {TrLater("Nastavit celý povrch na planinu"), TerrainPlain},
+    {TrLater("Nastavit na celý povrch na moře"), TerrainSea},
 };
 
 namespace {

@@ -3,15 +3,11 @@
 
 #include <iterator>
 
+#include "world/language.h"
+
 namespace skyring {
 
 namespace {
-
-// Marks a text for the catalogue where it cannot be translated yet (a table filled before the
-// player chooses a language); it is put into words with Tr when shown.
-namespace mark {
-constexpr const char* Tr(const char* czech) { return czech; }
-}  // namespace mark
 
 struct GroupRule {
     const char* Caption;
@@ -21,14 +17,14 @@ struct GroupRule {
 // The groups in the order the report shows them; an entry goes to the first group it fits. The
 // fragments are those of the Czech sentences as the log records them.
 const GroupRule Rules[] = {
-    {mark::Tr("Postaveno"), {"byla úspěšně postavena"}},
-    {mark::Tr("Města rostla a ubývala"), {" vyrostlo na ", " se zmenšilo hladem ", " zaniklo hladem"}},
-    {mark::Tr("Výzkum"), {"BYL UČINĚN NOVÝ VÝZKUM"}},
+    {TrLater("Postaveno"), {"byla úspěšně postavena"}},
+    {TrLater("Města rostla a ubývala"), {" vyrostlo na ", " se zmenšilo hladem ", " zaniklo hladem"}},
+    {TrLater("Výzkum"), {"BYL UČINĚN NOVÝ VÝZKUM"}},
     // A fight's line names both units and the outcome; "Vaše jednotka ..." would repeat it.
-    {mark::Tr("Souboje, ztracené a zničené jednotky"), {"Souboj na "}},
-    {mark::Tr("Dobytá a ztracená města"), {"Hráč : 1 dobyl město", "dobyl město hráče : 1 "}},
-    {mark::Tr("Výroba"), {"byla výroba ", "byla přerušena výroba "}},
-    {mark::Tr("Znečištění"), {"Světové znečištění"}},
+    {TrLater("Souboje, ztracené a zničené jednotky"), {"Souboj na "}},
+    {TrLater("Dobytá a ztracená města"), {"Hráč : 1 dobyl město", "dobyl město hráče : 1 "}},
+    {TrLater("Výroba"), {"byla výroba ", "byla přerušena výroba "}},
+    {TrLater("Znečištění"), {"Světové znečištění"}},
 };
 
 }  // namespace

@@ -65,8 +65,8 @@ void MainWindow::Create(const GameStartOptions& options) {
     start.SettingsFile = settingsPath_;
     start.Seed = options.Seed;
     const StartUpResult started = StartUp(world_, start);
-    if (!started.SettingsError.empty()) world_.UI().Error(started.SettingsError);
-    if (!started.RulesError.empty()) world_.UI().Error(started.RulesError);
+    if (!started.SettingsError.empty()) world_.UI().Error(started.SettingsProblem);
+    if (!started.RulesError.empty()) world_.UI().Error(started.RulesProblem);
     screen_.SetTimerInterval(world_.Options.Numbers[NumberMapTimerInterval]);
     if (world_.Options.On(SwitchFullScreen)) screen_.SetFullScreen(true);
 
@@ -125,7 +125,7 @@ bool MainWindow::LoadGameFrom(const std::string& path) {
         LoadGame(world_, path);
     } catch (const FileError& e) {
         // The player's sentence first, then what the file holds wrong, for whoever mends it.
-        world_.UI().Error(LoadFailedText(e));
+        world_.UI().Error(LoadFailure(e));
         return false;
     }
     ShowGameScreen();
@@ -136,7 +136,7 @@ bool MainWindow::SaveGameTo(const std::string& path) {
     try {
         SaveGame(world_, path, playerFolder_.empty() ? "LOG.txt" : playerFolder_ + "/LOG.txt");
     } catch (const FileError& e) {
-        world_.UI().Error(SaveFailedText(e));
+        world_.UI().Error(SaveFailure(e));
         return false;
     }
     MarkSaved(world_);
@@ -193,7 +193,7 @@ void MainWindow::SetPrefs(const Preferences& prefs) {
     try {
         SavePreferences(prefs_, preferencesPath_);
     } catch (const FileError& e) {
-        world_.UI().Error(SaveFailedText(e));
+        world_.UI().Error(SaveFailure(e));
     }
 }
 

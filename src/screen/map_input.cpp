@@ -29,8 +29,8 @@ void MainWindow::TypeMapKey(char key) {
     }
     // A refused step says why; the engine's step stays silent, so the reason is found here,
     // before the step, and told only when the unit indeed stayed where it was.
-    const std::string why = WhyStepRefused(world_, key);
-    const int unit = why.empty() ? 0 : world_.CurrentUnit;  // a valid unit whenever there is a reason
+    const Phrase why = StepRefusal(world_, key);
+    const int unit = why.Empty() ? 0 : world_.CurrentUnit;  // a valid unit whenever there is a reason
     const int32_t x = unit > 0 ? world_.Units[unit].X : 0, y = unit > 0 ? world_.Units[unit].Y : 0;
     if (PerformAction(world_, action::Key{uint8_t(key)}).MapResult == MapKeyResult::OpenCityWindow) OpenCityWindow();
     if (unit > 0 && unit < int(world_.Units.size()) && world_.Units[unit].X == x && world_.Units[unit].Y == y)

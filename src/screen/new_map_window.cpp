@@ -18,6 +18,12 @@ void CopyText(char* target, size_t size, const std::string& text) {
     target[size - 1] = 0;
 }
 
+// A race's caption as the new-game rules keep it (the race's Czech name, or the caption of a
+// race the rules do not have), in the player's language.
+std::string RaceCaption(const std::string& caption) {
+    return caption == UnknownRaceCaption.Czech() ? UnknownRaceCaption.Shown() : TrName(caption);
+}
+
 }  // namespace
 
 NewMapWindow::NewMapWindow(MainWindow& mainWindow, bool mapEditor) : ModalWindow(Say("Nastavení nové mapy")), main_(mainWindow), editor_(mapEditor) {
@@ -64,7 +70,7 @@ void NewMapWindow::DrawHuman(Screen& screen) {
     if (ImGui::InputText("##humannation", humanNation_, sizeof(humanNation_))) s_.HumanNation = humanNation_;
     if (NumberField(screen, Tr(" Rasa číslo : "), "##humanrace", s_.HumanRace)) CommitHumanRace(s_.HumanRace);
     ImGui::SameLine();
-    ImGui::TextColored(ImVec4(0.7f, 0.85f, 1, 1), "%s", s_.HumanRaceCaption.c_str());
+    ImGui::TextColored(ImVec4(0.7f, 0.85f, 1, 1), "%s", RaceCaption(s_.HumanRaceCaption).c_str());
     NumberField(screen, Tr(" Vlaječka číslo : "), "##humanflag", s_.HumanFlag);
     DrawFlag(screen, s_.HumanFlag);
     NumberField(screen, Tr(" Počáteční finance : "), "##humanmoney", s_.HumanMoney);
@@ -101,7 +107,7 @@ void NewMapWindow::DrawComputers(Screen& screen) {
     buffer.Aggression = LowByte(aggressionTyped_);
     if (NumberField(screen, Tr(" Rasa číslo : "), "##pcrace", s_.ComputerRaceTyped)) CommitComputerRace(s_.ComputerRaceTyped);
     ImGui::SameLine();
-    ImGui::TextColored(ImVec4(0.7f, 0.85f, 1, 1), "%s", s_.ComputerRaceCaption.c_str());
+    ImGui::TextColored(ImVec4(0.7f, 0.85f, 1, 1), "%s", RaceCaption(s_.ComputerRaceCaption).c_str());
     // The longest caption of the pane breaks into two lines, so that its field stands in the
     // column of the others.
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 320.0f);
@@ -151,7 +157,7 @@ void NewMapWindow::Draw(Screen& screen) {
 }
 
 void NewMapWindow::CommitComputerCount(int64_t count) {
-    std::string error;
+    Phrase error;
     if (!ChangeComputerCount(main_.World(), s_, count, &error)) {
         countTyped_ = s_.ComputerCount;
         main_.GetScreen().Defer([this, error] { main_.World().UI().Error(error); });
@@ -188,7 +194,7 @@ void NewMapWindow::CommitComputerRace(int64_t race) { ChangeComputerRace(main_.W
 void NewMapWindow::PressOk() {
     // A count typed but not yet left still counts, as the player sees it in the field.
     if (countTyped_ != s_.ComputerCount) CommitComputerCount(countTyped_);
-    std::string error;
+    Phrase error;
     if (!StartNewGame(main_.World(), s_, &error)) {
         main_.World().UI().Error(error);
         return;

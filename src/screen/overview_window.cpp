@@ -88,12 +88,12 @@ void OverviewWindow::Draw(Screen& screen) {
     ImGui::Spacing();
     if (table_.ShowLegend) {
         ImGui::PushTextWrapPos(833);
-        ImGui::TextUnformatted(RelationLegendHeading);
+        ImGui::TextUnformatted(table_.LegendHeading.c_str());
         ImGui::PopTextWrapPos();
         // The seven bands in three columns wide enough for the longest label.
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < int(table_.LegendLabels.size()); ++i) {
             if (i % 3 != 0) ImGui::SameLine(8 + 290 * float(i % 3));
-            ImGui::TextUnformatted(RelationLegendLabels[i]);
+            ImGui::TextUnformatted(table_.LegendLabels[size_t(i)].c_str());
         }
     }
     ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY(), 590.0f));

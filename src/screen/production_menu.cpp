@@ -41,6 +41,11 @@ ProductionMenu::ProductionMenu(MainWindow& mainWindow)
 
 void ProductionMenu::Draw(Screen& screen) {
     GameWorld& world = main_.World();
+    // The language changed while the menu was open: its texts are worded again from its state.
+    if (wordedIn_ != CurrentLanguage()) {
+        ShowProductionMenuTexts(world, menu_);
+        wordedIn_ = CurrentLanguage();
+    }
     // One line per entry of the production list.
     ImGui::BeginGroup();
     ImGui::TextUnformatted(Tr("Můžete stavět :"));

@@ -3,6 +3,8 @@
 // cancel — opened by "Upravit vyrobu" in the square and city window.
 #pragma once
 
+#include "world/language.h"
+
 #include "screen/modal_window.h"
 #include "panels/production_menu.h"
 
@@ -22,6 +24,7 @@ public:
 private:
     MainWindow& main_;
     ProductionMenuState menu_;
+    Language wordedIn_ = CurrentLanguage();  // the language menu_'s texts are in
 };
 
 void ShowProductionMenu(MainWindow& mainWindow);
