@@ -209,7 +209,7 @@ std::string OwnerWord(const GameWorld& world, int owner) {
     if (owner < 1 || owner >= int(world.Players.size())) return Format(Tr("hráč {1}"), owner);
     const hraciinfo& p = world.Players[owner];
     const std::string& word = !p.Nation.empty() ? p.Nation : p.Name;
-    return word.empty() ? Format(Tr("hráč {1}"), owner) : word;
+    return word.empty() ? Format(Tr("hráč {1}"), owner) : TrName(word);
 }
 
 std::string BuildingWord(const GameWorld& world, int code) {

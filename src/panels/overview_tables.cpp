@@ -120,8 +120,8 @@ OverviewTable NationTable(const GameWorld& world) {
         const hraciinfo& player = world.Players[p];
         Put(table, 0, p, Number(p));
         MarkRow(table, p, p);
-        Put(table, 1, p, player.Name);
-        Put(table, 2, p, player.Nation);
+        Put(table, 1, p, TrName(player.Name));
+        Put(table, 2, p, TrName(player.Nation));
         Put(table, 3, p, Number(player.Aggression));
         Put(table, 4, p, Number(player.Race));
     }

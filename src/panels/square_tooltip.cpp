@@ -12,8 +12,8 @@ namespace {
 std::string PlayerText(const GameWorld& world, int player) {
     if (player <= 0 || player >= int(world.Players.size())) return Tr("nikdo");
     const hraciinfo& p = world.Players[player];
-    if (p.Nation.empty()) return p.Name;
-    return p.Name + " (" + p.Nation + ")";
+    if (p.Nation.empty()) return TrName(p.Name);
+    return TrName(p.Name) + " (" + TrName(p.Nation) + ")";
 }
 
 std::string BuildingText(const GameWorld& world, int code) {

@@ -165,9 +165,9 @@ void MainWindow::DrawSidePanel() {
         put(x, y, dim, Tr("Hráč:"));
         // The player's own colour beside the name, as the map marks the player's land.
         draw->AddRectFilled(ImVec2(x, y + 20), ImVec2(x + 10, y + 30), IM_COL32(c.R, c.G, c.B, 255), 2);
-        put(x + 14, y + 17, text, world_.Players[1].Name);
+        put(x + 14, y + 17, text, TrName(world_.Players[1].Name));
         put(x, y + 36, dim, Tr("Národ:"));
-        put(x, y + 53, text, world_.Players[1].Nation);
+        put(x, y + 53, text, TrName(world_.Players[1].Nation));
         y += 80;
     }
     const MapStatus status = DescribeStatus(world_);

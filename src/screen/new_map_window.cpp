@@ -31,8 +31,8 @@ NewMapWindow::NewMapWindow(MainWindow& mainWindow, bool mapEditor) : ModalWindow
     s_ = mapEditor ? PrepareMapEditor(world) : PrepareNewGame(world);
     countTyped_ = s_.ComputerCount;
     selectedTyped_ = s_.SelectedComputer;
-    CopyText(humanName_, sizeof(humanName_), s_.HumanName);
-    CopyText(humanNation_, sizeof(humanNation_), s_.HumanNation);
+    CopyText(humanName_, sizeof(humanName_), ShownName(s_.HumanName));
+    CopyText(humanNation_, sizeof(humanNation_), ShownName(s_.HumanNation));
     CommitSelectedComputer(s_.SelectedComputer);
 }
 
@@ -63,11 +63,11 @@ void NewMapWindow::DrawHuman(Screen& screen) {
     ImGui::TextUnformatted(Tr(" Jméno hráče : "));
     ImGui::SameLine(330);
     ImGui::SetNextItemWidth(200);
-    if (ImGui::InputText("##humanname", humanName_, sizeof(humanName_))) s_.HumanName = humanName_;
+    if (ImGui::InputText("##humanname", humanName_, sizeof(humanName_))) s_.HumanName = StoredPlayerName(humanName_);
     ImGui::TextUnformatted(Tr(" Název národa :"));
     ImGui::SameLine(330);
     ImGui::SetNextItemWidth(200);
-    if (ImGui::InputText("##humannation", humanNation_, sizeof(humanNation_))) s_.HumanNation = humanNation_;
+    if (ImGui::InputText("##humannation", humanNation_, sizeof(humanNation_))) s_.HumanNation = StoredPlayerName(humanNation_);
     if (NumberField(screen, Tr(" Rasa číslo : "), "##humanrace", s_.HumanRace)) CommitHumanRace(s_.HumanRace);
     ImGui::SameLine();
     ImGui::TextColored(ImVec4(0.7f, 0.85f, 1, 1), "%s", RaceCaption(s_.HumanRaceCaption).c_str());
@@ -95,11 +95,11 @@ void NewMapWindow::DrawComputers(Screen& screen) {
     ImGui::TextUnformatted(Tr(" Jméno hráče : "));
     ImGui::SameLine(330);
     ImGui::SetNextItemWidth(200);
-    if (ImGui::InputText("##pcname", computerName_, sizeof(computerName_))) buffer.Name = computerName_;
+    if (ImGui::InputText("##pcname", computerName_, sizeof(computerName_))) buffer.Name = StoredPlayerName(computerName_);
     ImGui::TextUnformatted(Tr(" Název národa : "));
     ImGui::SameLine(330);
     ImGui::SetNextItemWidth(200);
-    if (ImGui::InputText("##pcnation", computerNation_, sizeof(computerNation_))) buffer.Nation = computerNation_;
+    if (ImGui::InputText("##pcnation", computerNation_, sizeof(computerNation_))) buffer.Nation = StoredPlayerName(computerNation_);
     NumberField(screen, Tr(" Vlaječka číslo : "), "##pcflag", computerFlagTyped_);
     buffer.Flag = FlagFromField(main_.World(), computerFlagTyped_);
     DrawFlag(screen, computerFlagTyped_);
@@ -177,8 +177,8 @@ void NewMapWindow::CommitSelectedComputer(int64_t number) {
     const hraciinfo& b = s_.EditBuffer;
     CopyText(computerName_, sizeof(computerName_), ShownName(b.Name));
     CopyText(computerNation_, sizeof(computerNation_), ShownName(b.Nation));
-    s_.EditBuffer.Name = computerName_;
-    s_.EditBuffer.Nation = computerNation_;
+    s_.EditBuffer.Name = StoredPlayerName(computerName_);
+    s_.EditBuffer.Nation = StoredPlayerName(computerNation_);
     computerFlagTyped_ = b.Flag;
     aggressionTyped_ = b.Aggression;
     techTyped_ = b.TechFocus;

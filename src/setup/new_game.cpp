@@ -88,7 +88,7 @@ uint16_t FlagFromField(const GameWorld& world, int64_t typed) {
     return typed >= 0 && typed <= world.Assets.FlagPictures ? uint16_t(typed) : 0;
 }
 
-std::string ShownName(const std::string& name) { return name.empty() ? Noname : name; }
+std::string ShownName(const std::string& name) { return name.empty() ? Noname : ShownPlayerName(name); }
 
 void WarnAboutMapSize(GameWorld& world, int64_t typed) {
     if (typed > 255) world.UI().Warning(LargeMapWarning);

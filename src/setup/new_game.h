@@ -14,6 +14,7 @@
 
 #include "setup/map_generation.h"
 #include "world/phrase.h"
+#include "world/player_names.h"
 #include "world/world.h"
 
 namespace skyring {
@@ -22,8 +23,8 @@ namespace skyring {
 // their widths are applied where the value is used. Field captions are given beside each one.
 struct NewGameSettings {
     // ---- " NASTAVENÍ LIDSKÉHO HRÁČE :  " (player 1; applied on "OK") ----
-    std::string HumanName = "Jméno hráče";    // " Jméno hráče : "
-    std::string HumanNation = "Název národa";  // " Název národa :"
+    std::string HumanName = DefaultPlayerName;    // " Jméno hráče : "
+    std::string HumanNation = DefaultNationName;  // " Název národa :"
     int64_t HumanRace = 1;                     // " Rasa číslo : " (typing: ChangeHumanRace)
     std::string HumanRaceCaption;              // shown beside the race field
     int64_t HumanFlag = 1;                     // " Vlaječka číslo : " 0 .. FlagLimit

@@ -1,6 +1,8 @@
 // The player's language through GNU gettext. See language.h.
 #include "world/language.h"
 
+#include "world/player_names.h"
+
 #include <libintl.h>
 
 #include <atomic>
@@ -101,6 +103,8 @@ const char* TrN(const char* one, const char* many, uint64_t count) {
 
 std::string TrName(const std::string& czech) {
     if (current == Language::Czech || czech.empty()) return czech;
+    // The names a new game offers a player who types none are texts of ours, not of the rules.
+    if (czech == DefaultPlayerName || czech == DefaultNationName) return Tr(czech.c_str());
     return dgettext(NameCatalogue, czech.c_str());
 }
 

@@ -92,6 +92,7 @@ TEST(EnglishOpening, EveryTextDrawnFromTheTitleToTheEndOfTheFirstMonthIsEnglish)
     });
     ASSERT_EQ(CurrentLanguage(), Language::English) << "the preferences' language was not taken";
     DrawnTexts drawn;
+    // The buttons are found by the words they show, which are English here.
 
     StartSmallGame(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
@@ -100,17 +101,17 @@ TEST(EnglishOpening, EveryTextDrawnFromTheTitleToTheEndOfTheFirstMonthIsEnglish)
     const mesto& c = ui.World.Cities[city];
     ClickSquareOnMap(ui, c.X, c.Y);
     ui.WaitForWindow("Povrch");
-    ui.ClickItem("Upravit vyrobu");
+    ui.ClickItem(Tr("Upravit vyrobu"));
     ui.WaitForWindow("Nabídka možné výroby v tomto městě");
     ui.ClickItem("ProductionList:0");
     ui.Then([] { return true; }, "a frame");
-    ui.ClickItem("Začít stavět");
+    ui.ClickItem(Tr("Začít stavět"));
     ui.WaitForWindow("Nabídka možné výroby v tomto městě");
-    ui.ClickItem("Zavřít okno");
+    ui.ClickItem(Tr("Zavřít okno"));
     ui.WaitForWindow("Povrch");
-    ui.ClickItem("Zavřít okno");
+    ui.ClickItem(Tr("Zavřít okno"));
     WaitForMap(ui);
-    ui.ClickItem("Konec kola");
+    ui.ClickItem(Tr("Konec kola"));
     WaitForMap(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     UseLanguage(Language::Czech, {});
