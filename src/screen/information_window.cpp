@@ -9,7 +9,7 @@
 namespace skyring::screen {
 
 InformationWindow::InformationWindow(MainWindow& mainWindow, int picture, std::string text)
-    : ModalWindow(Tr("Informace")), main_(mainWindow), picture_(picture), text_(std::move(text)) {}
+    : ModalWindow(Say("Informace")), main_(mainWindow), picture_(picture), text_(std::move(text)) {}
 
 void InformationWindow::Draw(Screen& screen) {
     // The picture area is 497 x 393 with the illustration centred; picture 0 leaves it empty.

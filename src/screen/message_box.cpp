@@ -10,12 +10,12 @@ namespace {
 
 const char* CaptionFor(MessageKind kind) {
     switch (kind) {
-        case MessageKind::Information: return Tr("Informace");
-        case MessageKind::Warning: return Tr("Varování");
-        case MessageKind::Error: return Tr("Chyba");
-        case MessageKind::Question: return Tr("Potvrzení");
+        case MessageKind::Information: return TrLater("Informace");
+        case MessageKind::Warning: return TrLater("Varování");
+        case MessageKind::Error: return TrLater("Chyba");
+        case MessageKind::Question: return TrLater("Potvrzení");
     }
-    return Tr("Informace");
+    return TrLater("Informace");
 }
 
 }  // namespace

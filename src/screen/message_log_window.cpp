@@ -37,7 +37,7 @@ std::string EntryLine(const LogEntry& e) {
 }  // namespace
 
 MessageLogWindow::MessageLogWindow(MainWindow& mainWindow, std::optional<uint64_t> focus)
-    : ModalWindow(Tr("Zprávy")), main_(mainWindow), focus_(focus) {}
+    : ModalWindow(Say("Zprávy")), main_(mainWindow), focus_(focus) {}
 
 void MessageLogWindow::SetFilter(const std::string& word) {
     std::strncpy(filter_, word.c_str(), sizeof(filter_) - 1);

@@ -10,7 +10,7 @@ namespace skyring::screen {
 
 class MonthReportWindow : public ModalWindow {
 public:
-    explicit MonthReportWindow(MonthReport report) : ModalWindow(Tr("Přehled měsíce")), report_(std::move(report)) {}
+    explicit MonthReportWindow(MonthReport report) : ModalWindow(Say("Přehled měsíce")), report_(std::move(report)) {}
     void Draw(Screen& screen) override;
     ImVec2 InitialSize() const override { return ImVec2(640, 420); }
     const MonthReport& Report() const { return report_; }

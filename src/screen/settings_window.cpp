@@ -10,7 +10,7 @@
 namespace skyring::screen {
 
 SettingsWindow::SettingsWindow(MainWindow& mainWindow)
-    : ModalWindow("NASTAVENÍ"), main_(mainWindow), fields_(OpenSettingsWindow(mainWindow.World().Options)),
+    : ModalWindow(Say("NASTAVENÍ")), main_(mainWindow), fields_(OpenSettingsWindow(mainWindow.World().Options)),
       prefs_(mainWindow.Prefs()) {
     SetTimerText(fields_.TimerInterval);
     SetSecondText(fields_.Second);

@@ -83,13 +83,39 @@ std::vector<std::string> CzechNames(const GameWorld& world) {
     return names;
 }
 
+// Fails with the texts that are Czech: a Czech letter, a piece of a catalogue text whose English
+// differs, a Czech name of the rule set. Switches back to Czech.
+void ExpectNoCzech(const DrawnTexts& drawn, const GameWorld& world) {
+    UseLanguage(Language::Czech, {});
+    ASSERT_GT(drawn.Texts().size(), 50u) << "the texts of the front end were not collected";
+    // The English name of Czech has its Czech name beside it, as a language choice should.
+    const std::set<std::string> allowed{"Čeština (Czech)"};
+    UseLanguageOfThisProgram(Language::English);
+    const std::vector<std::string> pieces = CzechPieces();
+    const std::vector<std::string> names = CzechNames(world);
+    UseLanguage(Language::Czech, {});
+    ASSERT_FALSE(pieces.empty()) << "the build's English catalogue (po/en.po beside the test) is missing";
+    std::vector<std::string> czech;
+    for (const std::string& text : drawn.Texts()) {
+        if (allowed.count(text)) continue;
+        bool found = HasCzechLetter(text);
+        for (const std::string& piece : pieces) found = found || text.find(piece) != std::string::npos;
+        for (const std::string& name : names) found = found || HoldsWord(text, name);
+        if (found) czech.push_back(text);
+    }
+    EXPECT_TRUE(czech.empty()) << ::testing::PrintToString(czech);
+}
+
+// The preferences of a harness's game ask for English.
+void InEnglish(const fs::path& gameFolder) { std::ofstream(gameFolder.parent_path() / "predvolby.txt") << "language = en\n"; }
+
+struct BackToCzech {
+    ~BackToCzech() { UseLanguage(Language::Czech, {}); }
+};
+
 TEST(EnglishOpening, EveryTextDrawnFromTheTitleToTheEndOfTheFirstMonthIsEnglish) {
-    struct BackToCzech {
-        ~BackToCzech() { UseLanguage(Language::Czech, {}); }
-    } backToCzech;  // the other tests of this program read Czech, also after a failure here
-    UiHarness ui({}, [](const fs::path& gameFolder) {
-        std::ofstream(gameFolder.parent_path() / "predvolby.txt") << "language = en\n";
-    });
+    BackToCzech backToCzech;  // the other tests of this program read Czech, also after a failure here
+    UiHarness ui({}, InEnglish);
     ASSERT_EQ(CurrentLanguage(), Language::English) << "the preferences' language was not taken";
     DrawnTexts drawn;
     // The buttons are found by the words they show, which are English here.
@@ -114,25 +140,61 @@ TEST(EnglishOpening, EveryTextDrawnFromTheTitleToTheEndOfTheFirstMonthIsEnglish)
     ui.ClickItem(Tr("Konec kola"));
     WaitForMap(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
-    UseLanguage(Language::Czech, {});
+    ExpectNoCzech(drawn, ui.World);
+}
 
-    ASSERT_GT(drawn.Texts().size(), 50u) << "the texts of the front end were not collected";
-    // The English name of Czech has its Czech name beside it, as a language choice should.
-    const std::set<std::string> allowed{"Čeština (Czech)"};
-    UseLanguageOfThisProgram(Language::English);
-    const std::vector<std::string> pieces = CzechPieces();
-    const std::vector<std::string> names = CzechNames(ui.World);
-    UseLanguage(Language::Czech, {});
-    ASSERT_FALSE(pieces.empty()) << "the build's English catalogue (po/en.po beside the test) is missing";
-    std::vector<std::string> czech;
-    for (const std::string& text : drawn.Texts()) {
-        if (allowed.count(text)) continue;
-        bool found = HasCzechLetter(text);
-        for (const std::string& piece : pieces) found = found || text.find(piece) != std::string::npos;
-        for (const std::string& name : names) found = found || HoldsWord(text, name);
-        if (found) czech.push_back(text);
+// The side windows of a game under way: research and its choice, the overview's tables, the
+// message log, the settings, the about and known-problems windows.
+TEST(EnglishOpening, TheSideWindowsAreEnglishToo) {
+    BackToCzech backToCzech;
+    UiHarness ui([](Settings& s) { s.Switches[SwitchDebugMenus] = 1; }, InEnglish);
+    ASSERT_EQ(CurrentLanguage(), Language::English);
+    StartSmallGame(ui, 3);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    ASSERT_GT(FoundCityWithFirstBuilder(ui), 0);
+    DrawnTexts drawn;
+    ui.ClickItem(Tr("Výzkum"));
+    ui.WaitForWindow("Vyzkum");
+    ui.ClickItem(Tr("Změnit cíl výzkumu"));
+    ui.WaitForWindow("Nový výzkum");
+    ui.ClickItem("Field3");
+    ui.Then([] { return true; }, "a frame");
+    ui.ClickItem("OK");
+    WaitForMap(ui);
+    ui.ClickItem(Tr("Přehled"));
+    ui.ClickItem(Tr("Ostatni"));
+    ui.WaitForWindow("Nepritel");
+    for (const char* button : {"Finance a výzkum", "Národ", "Města", "Jednotky", "Diplomatický přehled"}) {
+        ui.ClickItem(Tr(button));
+        ui.Then([] { return true; }, "a frame");
     }
-    EXPECT_TRUE(czech.empty()) << ::testing::PrintToString(czech);
+    ui.ClickItem(Tr("Zavřít okno"));
+    WaitForMap(ui);
+    ui.ClickItem(Tr("Přehled"));
+    ui.ClickItem(Tr("Znečištění"));
+    ui.Then([] { return true; }, "a frame");
+    ui.ClickItem(Tr("Zavřít okno"));
+    WaitForMap(ui);
+    ui.ClickItem(Tr("Konec kola"));
+    WaitForMap(ui);
+    ui.ClickItem(Tr("Zprávy"));
+    ui.WaitForWindow("Zprávy");
+    ui.Then([] { return true; }, "a frame");
+    ui.Do([&ui] { ui.Window.TopModal()->Close(); });
+    WaitForMap(ui);
+    ui.ClickItem(Tr("Menu"));
+    ui.ClickItem((std::string(Tr("Nastavení")) + "##menu"));
+    ui.WaitForWindow("NASTAVENÍ");
+    ui.Then([] { return true; }, "a frame");
+    ui.Do([&ui] { ui.Window.TopModal()->Close(); });
+    WaitForMap(ui);
+    ui.ClickItem(Tr("Menu"));
+    ui.ClickItem(Tr("Chyby v programu"));
+    ui.Then([] { return true; }, "a frame");
+    ui.ClickItem("OK");
+    WaitForMap(ui);
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
+    ExpectNoCzech(drawn, ui.World);
 }
 
 }  // namespace
