@@ -49,7 +49,7 @@ TEST_F(InEnglish, ABuildingFinishedIsRecordedInCzechAndShownInEnglishWithItsName
     EXPECT_EQ(screen.Lines[0], "INFO: Budova Farma byla úspěšně postavena");
     EXPECT_EQ(Newest().Text, "Budova Farma byla úspěšně postavena");
     // The name goes through the names' catalogue; without an English name it stays as written.
-    EXPECT_EQ(Newest().Said.Shown(), "The building " + TrName("Farma") + " has been completed");
+    EXPECT_EQ(Newest().Said.Shown(), "Building " + TrName("Farma") + " was built successfully");
 }
 
 TEST_F(InEnglish, AFixedSentenceIsTranslatedWholeAndTheLogIsSearchedInTheWordsShown) {
@@ -162,8 +162,8 @@ TEST_F(InEnglish, TheHeadlessToolEchoesInEnglishAndKeepsCzechLines) {
     const size_t read = std::fread(buffer, 1, sizeof buffer - 1, echo);
     std::fclose(echo);
     EXPECT_EQ(std::string(buffer, read),
-              "WARNING: The building " + TrName("Farma") +
-                  " has been completed\n"
+              "WARNING: Building " + TrName("Farma") +
+                  " was built successfully\n"
                   "INFORMATION 2: A NEW DISCOVERY HAS BEEN MADE - Look into the RESEARCH section and set a new direction of "
                   "research if you wish\n");
     EXPECT_EQ(headless.Lines,

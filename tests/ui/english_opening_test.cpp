@@ -127,10 +127,12 @@ TEST(EnglishOpening, EveryTextDrawnFromTheTitleToTheEndOfTheFirstMonthIsEnglish)
     const mesto& c = ui.World.Cities[city];
     ClickSquareOnMap(ui, c.X, c.Y);
     ui.WaitForWindow("Povrch");
+    Picture(ui, "english_city_window");
     ui.ClickItem(Tr("Upravit vyrobu"));
     ui.WaitForWindow("Nabídka možné výroby v tomto městě");
     ui.ClickItem("ProductionList:0");
     ui.Then([] { return true; }, "a frame");
+    Picture(ui, "english_production_menu");
     ui.ClickItem(Tr("Začít stavět"));
     ui.WaitForWindow("Nabídka možné výroby v tomto městě");
     ui.ClickItem(Tr("Zavřít okno"));
@@ -159,6 +161,7 @@ TEST(EnglishOpening, TheSideWindowsAreEnglishToo) {
     ui.WaitForWindow("Nový výzkum");
     ui.ClickItem("Field3");
     ui.Then([] { return true; }, "a frame");
+    Picture(ui, "english_research_choice");
     ui.ClickItem("OK");
     WaitForMap(ui);
     ui.ClickItem(Tr("Přehled"));
@@ -167,6 +170,7 @@ TEST(EnglishOpening, TheSideWindowsAreEnglishToo) {
     for (const char* button : {"Finance a výzkum", "Národ", "Města", "Jednotky", "Diplomatický přehled"}) {
         ui.ClickItem(Tr(button));
         ui.Then([] { return true; }, "a frame");
+        Picture(ui, std::string("english_overview_") + button);
     }
     ui.ClickItem(Tr("Zavřít okno"));
     WaitForMap(ui);
@@ -180,12 +184,14 @@ TEST(EnglishOpening, TheSideWindowsAreEnglishToo) {
     ui.ClickItem(Tr("Zprávy"));
     ui.WaitForWindow("Zprávy");
     ui.Then([] { return true; }, "a frame");
+    Picture(ui, "english_message_log");
     ui.Do([&ui] { ui.Window.TopModal()->Close(); });
     WaitForMap(ui);
     ui.ClickItem(Tr("Menu"));
     ui.ClickItem((std::string(Tr("Nastavení")) + "##menu"));
     ui.WaitForWindow("NASTAVENÍ");
     ui.Then([] { return true; }, "a frame");
+    Picture(ui, "english_settings");
     ui.Do([&ui] { ui.Window.TopModal()->Close(); });
     WaitForMap(ui);
     ui.ClickItem(Tr("Menu"));
