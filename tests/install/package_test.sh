@@ -195,8 +195,9 @@ only_wrote "$scratch/game.trace" "$data_home" "$config_home" "$home"
 
 # ---- Folders that cannot be made ------------------------------------------------------------
 echo "== a player's folder that cannot be made"
+# In English: the messages come from the installed catalogue, found relative to the programs.
 touch "$scratch/plain-file"
-EXTRA_ENV="DISPLAY=$display XDG_DATA_HOME=$scratch/plain-file/data XDG_CONFIG_HOME=$config_home XDG_CACHE_HOME=$cache_home SDL_VIDEODRIVER=x11"
+EXTRA_ENV="LANGUAGE=en DISPLAY=$display XDG_DATA_HOME=$scratch/plain-file/data XDG_CONFIG_HOME=$config_home XDG_CACHE_HOME=$cache_home SDL_VIDEODRIVER=x11"
 run blocked "$games/skyring" --windowed &
 game=$!
 pids+=($game)
@@ -208,7 +209,7 @@ grep -q "the folder $scratch/plain-file/data/skyring-dominion could not be made"
   { cat "$scratch/blocked.out"; fail "no message names the folder that could not be made"; }
 # The tool, asked for LOG.txt by the settings, refuses with the reason rather than losing it.
 sed -i '11s/.*/1\r/' "$config_home/skyring-dominion/nastaveni.vlk"
-EXTRA_ENV="XDG_DATA_HOME=$scratch/plain-file/data XDG_CONFIG_HOME=$config_home"
+EXTRA_ENV="LANGUAGE=en XDG_DATA_HOME=$scratch/plain-file/data XDG_CONFIG_HOME=$config_home"
 if run blocked-cli "$games/skyring-cli" new --out y.sav --seed 5 --size 30 30; then
   fail "skyring-cli new succeeded without the folder for LOG.txt"
 fi
