@@ -85,7 +85,7 @@ struct AutosaveWorker {
     bool Collected = true;  // the result of the last write was taken
     int32_t MonthCounter = 0;
     std::string Path;
-    std::string Failure;  // empty when the write succeeded
+    Phrase Failure;  // empty when the write succeeded
 
     ~AutosaveWorker() {
         if (Thread.joinable()) Thread.join();
@@ -94,8 +94,13 @@ struct AutosaveWorker {
 
 namespace {
 
-// What the worker notes of an exception that says nothing; the report words it for the player.
-constexpr const char* UnknownFailure = "?";
+// What the message log records of a failed autosave: a file's error in the game's words (so the
+// log keeps the Czech sentence in any language), any other as it says itself.
+Phrase FailureOf(const std::exception& e) {
+    if (const auto* fileError = dynamic_cast<const FileError*>(&e)) return fileError->Said();
+    if (*e.what() == '\0') return Say("neznámá chyba");
+    return TextAlone(e.what());
+}
 
 // Runs on the worker thread with its own copy of the game; touches nothing of the world.
 void WriteAutosave(AutosaveWorker& worker, bool writeLog, const std::string& folder) {
@@ -108,8 +113,7 @@ void WriteAutosave(AutosaveWorker& worker, bool writeLog, const std::string& fol
         for (size_t i = 0; i + AutosavesKept < all.size(); ++i) fs::remove(all[i], ignored);
         RemoveOldTemporaries(folder);
     } catch (const std::exception& e) {
-        worker.Failure = e.what();
-        if (worker.Failure.empty()) worker.Failure = UnknownFailure;
+        worker.Failure = FailureOf(e);
     }
     worker.Finished = true;
 }
@@ -120,8 +124,7 @@ void ReportFailure(GameWorld& world, const AutosaveWorker& worker) {
     LogEntry entry;
     entry.Kind = LogKind::Error;
     entry.MonthCounter = worker.MonthCounter;
-    const Phrase why = worker.Failure == UnknownFailure ? Say("neznámá chyba") : TextAlone(worker.Failure);
-    entry.Said = Say("Automatické uložení se nezdařilo: {1}", why);
+    entry.Said = Say("Automatické uložení se nezdařilo: {1}", worker.Failure);
     entry.Text = entry.Said.Czech();
     entry.Shown = false;
     s.AutosaveFailure = entry.Said;
@@ -138,13 +141,13 @@ void StartAutosave(GameWorld& world, const std::string& gameFolder) {
     AutosaveWorker& worker = *s.Autosaving;
     worker.Collected = false;
     worker.Finished = false;
-    worker.Failure.clear();
+    worker.Failure = Phrase();
     worker.MonthCounter = world.MonthCounter;
     try {
         const std::string folder = AutosaveFolder(gameFolder);
         std::error_code error;
         fs::create_directories(folder, error);
-        if (error) throw FileError(folder, 0, "the folder could not be made: " + error.message());
+        if (error) throw FileError(folder, 0, Say("složku nelze vytvořit ({1})", SystemErrorPhrase(error.value())));
         const std::vector<fs::path> existing = AutosavesOldestFirst(folder);
         long number = 1;
         if (!existing.empty()) number = std::stol(existing.back().filename().string().substr(0, NumberDigits)) + 1;
@@ -154,7 +157,7 @@ void StartAutosave(GameWorld& world, const std::string& gameFolder) {
         const bool writeLog = world.Options.On(SwitchWriteLog);
         worker.Thread = std::thread([&worker, writeLog, folder] { WriteAutosave(worker, writeLog, folder); });
     } catch (const std::exception& e) {
-        worker.Failure = e.what();
+        worker.Failure = FailureOf(e);
         worker.Finished = true;
     }
 }
@@ -165,7 +168,7 @@ std::string FinishAutosave(GameWorld& world) {
     AutosaveWorker& worker = *s.Autosaving;
     if (worker.Thread.joinable()) worker.Thread.join();
     worker.Collected = true;
-    if (!worker.Failure.empty()) {
+    if (!worker.Failure.Empty()) {
         ReportFailure(world, worker);
         return "";
     }

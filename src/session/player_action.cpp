@@ -30,23 +30,22 @@ std::vector<int64_t> NumbersOf(const PlayerAction& action) {
 struct ActionReader {
     const char* Name;
     size_t Count;
-    PlayerAction (*Read)(const std::vector<int64_t>& numbers, std::string& problem);
+    PlayerAction (*Read)(const std::vector<int64_t>& numbers, Phrase& problem);
 };
 
 // Fills the action's fields from the numbers in order; a number that does not fit its field
 // is named in `problem` (an old or damaged actions.txt must not wrap into another value).
 template <class A>
-PlayerAction ReadAction(const std::vector<int64_t>& numbers, std::string& problem) {
+PlayerAction ReadAction(const std::vector<int64_t>& numbers, Phrase& problem) {
     A action;
     size_t next = 0;
     action.Fields([&](auto& field) {
         using T = std::remove_reference_t<decltype(field)>;
         const int64_t value = numbers[next++];
         if (value < int64_t(std::numeric_limits<T>::min()) || value > int64_t(std::numeric_limits<T>::max())) {
-            if (problem.empty())
-                problem = "argument " + std::to_string(next) + " (" + std::to_string(value) + ") lies outside " +
-                          std::to_string(int64_t(std::numeric_limits<T>::min())) + " .. " +
-                          std::to_string(int64_t(std::numeric_limits<T>::max()));
+            if (problem.Empty())
+                problem = Say("argument {1} ({2}) leží mimo rozsah {3} .. {4}", next, value,
+                              int64_t(std::numeric_limits<T>::min()), int64_t(std::numeric_limits<T>::max()));
             return;
         }
         field = T(value);
@@ -140,11 +139,12 @@ std::vector<RecordedAction> ActionsFromText(const std::string& text, const std::
     std::istringstream lines(text);
     std::string line;
     int lineNumber = 0;
-    auto fail = [&](const std::string& why) { throw FileError(fileName, lineNumber, why); };
+    auto fail = [&](const Phrase& why) { throw FileError(fileName, lineNumber, why); };
     while (std::getline(lines, line)) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find('\r') != std::string::npos) fail(std::string(LinesEndInCrAlone) + " (a bug report's end in LF)");
+        // Lines that end in CR alone read as one long line, whose words would make any other message mislead.
+        if (line.find('\r') != std::string::npos) fail(Say("řádky souboru končí samotným CR (řádky hlášení o chybě končí LF)"));
         const bool indented = !line.empty() && (line[0] == ' ' || line[0] == '\t');
         std::istringstream words(line);
         std::vector<std::string> w;
@@ -152,8 +152,8 @@ std::vector<RecordedAction> ActionsFromText(const std::string& text, const std::
         if (w.empty() || w[0][0] == '#') continue;
 
         if (indented) {
-            if (actions.empty()) fail(QuoteFileBytes(w[0]) + " comes before any action");
-            if (w.size() != 2) fail(QuoteFileBytes(w[0]) + " needs one value");
+            if (actions.empty()) fail(Say("{1} stojí před první akcí", QuoteFileBytes(w[0])));
+            if (w.size() != 2) fail(Say("{1} potřebuje jednu hodnotu", QuoteFileBytes(w[0])));
             ActionResponse response;
             std::optional<int64_t> value;
             if (w[0] == "answer") {
@@ -166,9 +166,9 @@ std::vector<RecordedAction> ActionsFromText(const std::string& text, const std::
                 response.Kind = ResponseKind::Frame;
                 value = Number(w[1]);
             } else {
-                fail("unknown decision " + QuoteFileBytes(w[0]) + " (answer, combat or frame)");
+                fail(Say("neznámé rozhodnutí {1} (answer, combat nebo frame)", QuoteFileBytes(w[0])));
             }
-            if (!value) fail(QuoteFileBytes(w[1]) + " is no value of " + QuoteFileBytes(w[0]));
+            if (!value) fail(Say("{1} není hodnota pro {2}", QuoteFileBytes(w[1]), QuoteFileBytes(w[0])));
             response.Value = *value;
             actions.back().Responses.push_back(response);
             continue;
@@ -177,18 +177,17 @@ std::vector<RecordedAction> ActionsFromText(const std::string& text, const std::
         const ActionReader* reader = nullptr;
         for (const ActionReader& candidate : Readers())
             if (w[0] == candidate.Name) reader = &candidate;
-        if (!reader) fail("unknown action " + QuoteFileBytes(w[0]));
-        if (w.size() - 1 != reader->Count)
-            fail(QuoteFileBytes(w[0]) + " needs " + std::to_string(reader->Count) + " number(s), not " + std::to_string(w.size() - 1));
+        if (!reader) fail(Say("neznámá akce {1}", QuoteFileBytes(w[0])));
+        if (w.size() - 1 != reader->Count) fail(Say("{1}: čísel má být {2}, je jich {3}", QuoteFileBytes(w[0]), reader->Count, w.size() - 1));
         std::vector<int64_t> numbers;
         for (size_t i = 1; i < w.size(); ++i) {
             std::optional<int64_t> value = Number(w[i]);
-            if (!value) fail(QuoteFileBytes(w[i]) + " is not a whole number");
+            if (!value) fail(Say("{1} není celé číslo", QuoteFileBytes(w[i])));
             numbers.push_back(*value);
         }
-        std::string problem;
+        Phrase problem;
         RecordedAction recorded{reader->Read(numbers, problem), {}, lineNumber};
-        if (!problem.empty()) fail(QuoteFileBytes(w[0]) + ": " + problem);
+        if (!problem.Empty()) fail(Say("{1}: {2}", QuoteFileBytes(w[0]), problem));
         actions.push_back(std::move(recorded));
     }
     return actions;

@@ -98,10 +98,6 @@ std::optional<uint64_t> SessionNumber(const std::string& word, const Range& rang
     return std::nullopt;
 }
 
-std::string RangeText(const Range& range) {
-    return std::to_string(range.Low) + " .. " + std::to_string(range.High);
-}
-
 void ParseSession(const std::string& text, const std::string& fileName, RecordingStart& start,
                   std::map<std::string, int>& entryLines) {
     std::map<std::string, std::vector<uint64_t>> values;
@@ -111,20 +107,20 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
     while (std::getline(lines, line)) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Lines that end in CR alone read as one long line, whose words would make any other message mislead.
         if (line.find('\r') != std::string::npos)
-            throw FileError(fileName, lineNumber, std::string(LinesEndInCrAlone) + " (a bug report's end in LF)");
+            throw FileError(fileName, lineNumber, Say("řádky souboru končí samotným CR (řádky hlášení o chybě končí LF)"));
         std::istringstream words(line);
         std::string name;
         if (!(words >> name) || name[0] == '#') continue;
         const SessionLine* known = nullptr;
         for (const SessionLine& candidate : SessionLines)
             if (name == candidate.Name) known = &candidate;
-        if (!known) throw FileError(fileName, lineNumber, "unknown entry " + QuoteFileBytes(name));
+        if (!known) throw FileError(fileName, lineNumber, Say("neznámá položka {1}", QuoteFileBytes(name)));
         std::vector<std::string> found;
         for (std::string word; words >> word;) found.push_back(word);
         if (found.size() != known->Count && found.size() != known->OlderCount)
-            throw FileError(fileName, lineNumber,
-                            "\"" + name + "\" needs " + std::to_string(known->Count) + " numbers, not " + std::to_string(found.size()));
+            throw FileError(fileName, lineNumber, Say("\"{1}\": čísel má být {2}, je jich {3}", name, known->Count, found.size()));
         std::vector<uint64_t> numbers;
         for (size_t k = 0; k < found.size(); ++k) {
             const Range& range = known->Numbers[k];
@@ -134,16 +130,17 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
                 continue;
             }
             if (!SessionNumber(found[k], Signed64) && !SessionNumber(found[k], Unsigned64))
-                throw FileError(fileName, lineNumber, QuoteFileBytes(found[k]) + " is not a whole number");
+                throw FileError(fileName, lineNumber, Say("{1} není celé číslo", QuoteFileBytes(found[k])));
             // A number its field cannot hold is refused, never wrapped into another value.
-            throw FileError(fileName, lineNumber, "\"" + name + "\": number " + std::to_string(k + 1) + " (" + ShowFileBytes(found[k]) +
-                                                      ") lies outside " + RangeText(range));
+            throw FileError(fileName, lineNumber,
+                            Say("\"{1}\": číslo {2} ({3}) leží mimo rozsah {4} .. {5}", name, k + 1, ShowFileBytes(found[k]),
+                                range.Low, range.High));
         }
         values[name] = numbers;
         entryLines[name] = lineNumber;
     }
     for (const SessionLine& required : SessionLines)
-        if (!values.count(required.Name)) throw FileError(fileName, 0, std::string("the entry \"") + required.Name + "\" is missing");
+        if (!values.count(required.Name)) throw FileError(fileName, 0, Say("chybí položka \"{1}\"", required.Name));
 
     RandomState& r = start.Random;
     r.InitialSeed = values["seed"][0];
@@ -155,7 +152,7 @@ void ParseSession(const std::string& text, const std::string& fileName, Recordin
     // another draw (any choice among three) never ends.
     if (r.Stuck())
         throw FileError(fileName, entryLines["random"],
-                        "the generator state 0 0 0 0 is no state a game can have (the generator would draw 0 for ever)");
+                        Say("stav generátoru 0 0 0 0 žádná hra mít nemůže (generátor by navždy losoval 0)"));
     InteractionState& i = start.Interaction;
     i.SelectedX = int32_t(values["selected"][0]);
     i.SelectedY = int32_t(values["selected"][1]);
@@ -186,7 +183,7 @@ void WriteBugReport(GameWorld& world, const std::string& folder) {
     if (!s.Recording) throw std::runtime_error(Tr("od posledního nahrání ani od nové hry se nic nezaznamenalo"));
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw FileError(folder, 0, "the folder could not be made: " + error.message());
+    if (error) throw FileError(folder, 0, Say("složku nelze vytvořit ({1})", SystemErrorPhrase(error.value())));
     WriteFileAtomically(Join(folder, ReportStartGame), s.Start.SavedGame);
     SaveSettings(s.Start.Options, Join(folder, ReportSettings));
     WriteFileAtomically(Join(folder, ReportSession), SessionText(s.Start));
@@ -306,11 +303,10 @@ std::vector<std::string> ReplayBugReport(GameWorld& world, const BugReport& repo
     TextReader reader(reportFile(ReportStartGame), report.Start.SavedGame);
     ReadSavedGame(reader, world.Rules, loaded);
     if (const auto problem = CheckSessionAgainstGame(report.Start.Interaction, loaded, world.Rules))
-        throw FileError(reportFile(ReportSession), sessionLine(problem->Entry),
-                        "\"" + problem->Entry + "\": " + problem->Message);
+        throw FileError(reportFile(ReportSession), sessionLine(problem->Entry), Say("\"{1}\": {2}", problem->Entry, problem->Message));
     RandomGenerator generator;
     if (!generator.Restore(report.Start.Random))
-        throw FileError(reportFile(ReportSession), sessionLine("random"), "the generator state 0 0 0 0 is no state a game can have");
+        throw FileError(reportFile(ReportSession), sessionLine("random"), Say("stav generátoru 0 0 0 0 žádná hra mít nemůže"));
     AdoptLoadedState(world, std::move(loaded));
     world.Options = report.Start.Options;
     world.Rng = generator;
@@ -327,10 +323,9 @@ std::vector<std::string> ReplayBugReport(GameWorld& world, const BugReport& repo
         const RecordedAction& recorded = report.Actions[n];
         s.Pending.assign(recorded.Responses.begin(), recorded.Responses.end());
         try {
-            const std::string problem = CheckActionAgainstWorld(world, s, recorded.Action);
-            if (!problem.empty())
-                throw FileError(reportFile(ReportActions), recorded.Line,
-                                "\"" + std::string(ActionName(recorded.Action)) + "\": " + problem);
+            const Phrase problem = CheckActionAgainstWorld(world, s, recorded.Action);
+            if (!problem.Empty())
+                throw FileError(reportFile(ReportActions), recorded.Line, Say("\"{1}\": {2}", ActionName(recorded.Action), problem));
             PerformAction(world, recorded.Action);
         } catch (...) {
             world.Ui = outer;

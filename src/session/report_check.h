@@ -9,13 +9,14 @@
 #include <string>
 
 #include "session/play_session.h"
+#include "world/phrase.h"
 
 namespace skyring {
 
 // A value of session.txt that does not fit the game of start.sav: the entry ("combat") and why.
 struct SessionProblem {
     std::string Entry;
-    std::string Message;
+    Phrase Message;
 };
 
 // Checks the interaction state of session.txt against the game it starts from and the rules.
@@ -24,6 +25,6 @@ std::optional<SessionProblem> CheckSessionAgainstGame(const InteractionState& st
 
 // Checks an action of actions.txt against the world as the replay has brought it to the
 // action. Empty when the action may be performed, else why not.
-std::string CheckActionAgainstWorld(const GameWorld& world, const PlaySession& session, const PlayerAction& action);
+Phrase CheckActionAgainstWorld(const GameWorld& world, const PlaySession& session, const PlayerAction& action);
 
 }  // namespace skyring

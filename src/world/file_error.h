@@ -40,10 +40,6 @@ std::string ShowFileBytes(std::string_view bytes, size_t longest = 40);
 // The same in double quotes: "abc".
 std::string QuoteFileBytes(std::string_view bytes, size_t longest = 40);
 
-// What a message says of a file whose lines end in CR alone: read by lines it is one long line,
-// and whatever is wrong with that line would mislead.
-inline constexpr const char* LinesEndInCrAlone = "the file's lines end in CR alone";
-
 // The system's text for an error number (thread-safe; autosaves fail on a worker thread).
 std::string SystemErrorText(int error);
 // The same as a phrase: the usual failures of files in the game's words, any other in the

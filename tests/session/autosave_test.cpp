@@ -13,6 +13,7 @@
 #include "session/autosave.h"
 #include "session/perform_action.h"
 #include "session_fixture.h"
+#include "support/english.h"
 #include "support/file_faults.h"
 
 namespace skyring {
@@ -87,6 +88,20 @@ TEST_F(AutosaveTest, AFailedSaveIsLoggedOnceAndStopsNothing) {
     std::ofstream(folder_ / "Autosave") << "not a folder";
     EXPECT_EQ(Autosave(world_, folder_.string()), "");
     EXPECT_EQ(world_.Log.Size(), 2u);
+}
+
+// The log keeps the Czech sentence in any language; an English player reads it in English.
+TEST_F(AutosaveTest, AFailureIsLoggedInCzechAndShownInTheLanguageOfThePlayer) {
+    skyring::testing::EnglishTexts english;
+    std::ofstream(folder_ / "Autosave") << "not a folder";
+    EXPECT_EQ(Autosave(world_, folder_.string()), "");
+    ASSERT_EQ(world_.Log.Size(), 1u);
+    const LogEntry& entry = world_.Log.Entries()[0];
+    const std::string where = (folder_ / "Autosave").string();
+    EXPECT_EQ(entry.Text.rfind("Automatické uložení se nezdařilo: " + where + ": složku nelze vytvořit (", 0), 0u) << entry.Text;
+    EXPECT_EQ(entry.Said.Czech(), entry.Text);
+    const std::string shown = entry.Said.Shown();
+    EXPECT_EQ(shown.rfind("The autosave failed: " + where + ": the folder could not be made: ", 0), 0u) << shown;
 }
 
 TEST_F(AutosaveTest, WhatAKilledSaveLeftIsRemovedByTheNextAutosave) {

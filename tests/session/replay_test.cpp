@@ -16,6 +16,7 @@
 #include "session/perform_action.h"
 #include "session/replay.h"
 #include "session_fixture.h"
+#include "support/english.h"
 #include "world/text_file.h"
 
 namespace skyring {
@@ -199,38 +200,53 @@ TEST(ActionText, ReadsBackWhatItWrites) {
     EXPECT_EQ(ActionsFromText(text, "actions.txt"), withSettings);
 }
 
+// The message as an English player reads it, and the Czech sentence the game records.
 TEST(ActionText, NamesTheLineOfAMistake) {
+    skyring::testing::EnglishTexts english;
     struct Case {
         const char* text;
-        const char* expected;
+        const char* english;
+        const char* czech;
     };
     const Case cases[] = {
-        {"key 101\nfly 3\n", "actions.txt, line 2: unknown action \"fly\""},
-        {"key 101\n\x1b[2Jfly\n", "actions.txt, line 2: unknown action \"\\x1B[2Jfly\""},  // never raw to a terminal
-        {"# comment\nclick 3\n", "actions.txt, line 2: \"click\" needs 2 number(s), not 1"},
-        {"key abc\n", "actions.txt, line 1: \"abc\" is not a whole number"},
-        {"  answer yes\n", "actions.txt, line 1: \"answer\" comes before any action"},
-        {"key 13\n  answer maybe\n", "actions.txt, line 2: \"maybe\" is no value of \"answer\""},
-        {"key 13\n  shrug 1\n", "actions.txt, line 2: unknown decision \"shrug\" (answer, combat or frame)"},
+        {"key 101\nfly 3\n", "actions.txt, line 2: unknown action \"fly\"", "actions.txt, řádek 2: neznámá akce \"fly\""},
+        {"key 101\n\x1b[2Jfly\n", "actions.txt, line 2: unknown action \"\\x1B[2Jfly\"",  // never raw to a terminal
+         "actions.txt, řádek 2: neznámá akce \"\\x1B[2Jfly\""},
+        {"# comment\nclick 3\n", "actions.txt, line 2: \"click\" needs 2 number(s), not 1",
+         "actions.txt, řádek 2: \"click\": čísel má být 2, je jich 1"},
+        {"key abc\n", "actions.txt, line 1: \"abc\" is not a whole number", "actions.txt, řádek 1: \"abc\" není celé číslo"},
+        {"  answer yes\n", "actions.txt, line 1: \"answer\" comes before any action",
+         "actions.txt, řádek 1: \"answer\" stojí před první akcí"},
+        {"key 13\n  answer maybe\n", "actions.txt, line 2: \"maybe\" is no value of \"answer\"",
+         "actions.txt, řádek 2: \"maybe\" není hodnota pro \"answer\""},
+        {"key 13\n  shrug 1\n", "actions.txt, line 2: unknown decision \"shrug\" (answer, combat or frame)",
+         "actions.txt, řádek 2: neznámé rozhodnutí \"shrug\" (answer, combat nebo frame)"},
         // A number its field cannot hold is refused, never wrapped into another value.
-        {"key 300\n", "actions.txt, line 1: \"key\": argument 1 (300) lies outside 0 .. 255"},
-        {"editor-terrain -1\n", "actions.txt, line 1: \"editor-terrain\": argument 1 (-1) lies outside 0 .. 255"},
-        {"click 1 4294967296\n", "actions.txt, line 1: \"click\": argument 2 (4294967296) lies outside -2147483648 .. 2147483647"},
+        {"key 300\n", "actions.txt, line 1: \"key\": argument 1 (300) lies outside 0 .. 255",
+         "actions.txt, řádek 1: \"key\": argument 1 (300) leží mimo rozsah 0 .. 255"},
+        {"editor-terrain -1\n", "actions.txt, line 1: \"editor-terrain\": argument 1 (-1) lies outside 0 .. 255",
+         "actions.txt, řádek 1: \"editor-terrain\": argument 1 (-1) leží mimo rozsah 0 .. 255"},
+        {"click 1 4294967296\n", "actions.txt, line 1: \"click\": argument 2 (4294967296) lies outside -2147483648 .. 2147483647",
+         "actions.txt, řádek 1: \"click\": argument 2 (4294967296) leží mimo rozsah -2147483648 .. 2147483647"},
         // Read by lines, such a file is one line whose words would make any message misleading.
-        {"key 101\rkey 13\r", "actions.txt, line 1: the file's lines end in CR alone (a bug report's end in LF)"},
-        {"key 101\r\nkey 13\rkey 8\r\n", "actions.txt, line 2: the file's lines end in CR alone (a bug report's end in LF)"},
+        {"key 101\rkey 13\r", "actions.txt, line 1: the file's lines end in CR alone (a bug report's end in LF)",
+         "actions.txt, řádek 1: řádky souboru končí samotným CR (řádky hlášení o chybě končí LF)"},
+        {"key 101\r\nkey 13\rkey 8\r\n", "actions.txt, line 2: the file's lines end in CR alone (a bug report's end in LF)",
+         "actions.txt, řádek 2: řádky souboru končí samotným CR (řádky hlášení o chybě končí LF)"},
     };
     for (const Case& c : cases) {
         try {
             ActionsFromText(c.text, "actions.txt");
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const FileError& e) {
-            EXPECT_EQ(std::string(e.what()), c.expected);
+            EXPECT_EQ(std::string(e.what()), c.english);
+            EXPECT_EQ(e.Said().Czech(), c.czech);
         }
     }
 }
 
 TEST_F(ReplayTest, AMissingOrBrokenReportFileIsNamed) {
+    skyring::testing::EnglishTexts english;
     GameWorld world;
     testing::BuildSmallGame(world);
     StartRecording(world);
@@ -241,13 +257,19 @@ TEST_F(ReplayTest, AMissingOrBrokenReportFileIsNamed) {
         ADD_FAILURE() << "a broken session.txt was read";
     } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find("session.txt, line 2: \"random\" needs 6 numbers, not 3"), std::string::npos) << e.what();
+        const std::string czech = e.Said().Czech();
+        EXPECT_NE(czech.find("session.txt, řádek 2: \"random\": čísel má být 6, je jich 3"), std::string::npos) << czech;
     }
     std::ofstream(folder_ / ReportSession) << "seed 1\rrandom 1 2 3 4 5 6\r";
     try {
         ReadBugReport(folder_.string());
         ADD_FAILURE() << "a session.txt with CR line ends was read";
     } catch (const FileError& e) {
-        EXPECT_NE(std::string(e.what()).find("session.txt, line 1: the file's lines end in CR alone"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("session.txt, line 1: the file's lines end in CR alone (a bug report's end in LF)"),
+                  std::string::npos)
+            << e.what();
+        const std::string czech = e.Said().Czech();
+        EXPECT_NE(czech.find("session.txt, řádek 1: řádky souboru končí samotným CR"), std::string::npos) << czech;
     }
     fs::remove(folder_ / ReportActions);
     EXPECT_THROW(ReadBugReport(folder_.string()), FileError);

@@ -13,6 +13,7 @@
 #include "session/perform_action.h"
 #include "session/replay.h"
 #include "session_fixture.h"
+#include "support/english.h"
 #include "support/temp_folder.h"
 
 namespace skyring {
@@ -85,23 +86,36 @@ struct SessionCase {
     const char* entry;
     const char* line;
     int lineNumber;  // of session.txt
-    const char* message;
+    const char* message;  // as an English player reads it
+    const char* czech;    // as the game records it
 };
 
 TEST_F(ReportCheck, SessionValuesThatDoNotFitTheGameAreRefused) {
+    skyring::testing::EnglishTexts english;
     const SessionCase cases[] = {
-        {"random", "random 0 0 0 0 3 1", 3, "the generator state 0 0 0 0 is no state a game can have"},
-        {"editor", "editor 1 255", 6, "\"editor\": the terrain 255 is not in the rule set"},
-        {"player", "player 9", 5, "\"player\": player 9 is not in the game (it has 3 players)"},
-        {"player", "player 70000", 5, "\"player\": number 1 (70000) lies outside 0 .. 65535"},
-        {"selected", "selected 25 3", 4, "\"selected\": the square (25, 3) is not on the map of 24 x 24"},
-        {"combat", "combat 0 0 99 0 1", 7, "\"combat\": the bomb 99 is no unit of the game (it has 6)"},
-        {"combat", "combat 7 0 0 0 0", 7, "\"combat\": the attacker 7 is no unit of the game"},
-        {"combat", "combat 0 0 0 40 1", 7, "\"combat\": the explosion frame 40 is beyond the last, 22"},
+        {"random", "random 0 0 0 0 3 1", 3, "the generator state 0 0 0 0 is no state a game can have",
+         "stav generátoru 0 0 0 0 žádná hra mít nemůže"},
+        {"editor", "editor 1 255", 6, "\"editor\": the terrain 255 is not in the rule set",
+         "\"editor\": povrch 255 pravidla hry neznají"},
+        {"player", "player 9", 5, "\"player\": player 9 is not in the game (it has 3 players)",
+         "\"player\": hráč 9 ve hře není (počet hráčů: 3)"},
+        {"player", "player 70000", 5, "\"player\": number 1 (70000) lies outside 0 .. 65535",
+         "\"player\": číslo 1 (70000) leží mimo rozsah 0 .. 65535"},
+        {"selected", "selected 25 3", 4, "\"selected\": the square (25, 3) is not on the map of 24 x 24",
+         "\"selected\": pole (25, 3) není na mapě 24 × 24"},
+        {"combat", "combat 0 0 99 0 1", 7, "\"combat\": the bomb 99 is no unit of the game (it has 6)",
+         "\"combat\": bomba 99 není jednotkou hry (poslední má číslo 6)"},
+        {"combat", "combat 7 0 0 0 0", 7, "\"combat\": the attacker 7 is no unit of the game",
+         "\"combat\": útočník 7 není jednotkou hry"},
+        {"combat", "combat 0 0 0 40 1", 7, "\"combat\": the explosion frame 40 is beyond the last, 22",
+         "\"combat\": snímek výbuchu 40 je až za posledním, 22"},
         {"square-window", "square-window 1 0 0 0 1 3 0 0", 8,
-         "\"square-window\": the city window shows unit 3, which is no unit of player 1"},
-        {"square-window", "square-window 0 20 0 0 0 0 0 0", 8, "\"square-window\": the picked worker 20"},
-        {"square-window", "square-window 0 0 0 0 0 -4 0 0", 8, "\"square-window\": the unit -4 is no unit"},
+         "\"square-window\": the city window shows unit 3, which is no unit of player 1",
+         "\"square-window\": okno města ukazuje jednotku 3, která není jednotkou hráče 1"},
+        {"square-window", "square-window 0 20 0 0 0 0 0 0", 8, "\"square-window\": the picked worker 20",
+         "\"square-window\": vybraný pracovník 20"},
+        {"square-window", "square-window 0 0 0 0 0 -4 0 0", 8, "\"square-window\": the unit -4 is no unit",
+         "\"square-window\": jednotka -4 neexistuje"},
     };
     const std::string original = Read(ReportSession);
     for (const SessionCase& c : cases) {
@@ -113,10 +127,13 @@ TEST_F(ReportCheck, SessionValuesThatDoNotFitTheGameAreRefused) {
         EXPECT_EQ(refusal->File(), FileOf(ReportSession));
         EXPECT_EQ(refusal->Line(), c.lineNumber);
         EXPECT_NE(std::string(refusal->what()).find(c.message), std::string::npos) << refusal->what();
+        const std::string czech = refusal->Said().Czech();
+        EXPECT_NE(czech.find(c.czech), std::string::npos) << czech;
     }
 }
 
 TEST_F(ReportCheck, ActionsThatNameWhatTheWorldLacksAreRefused) {
+    skyring::testing::EnglishTexts english;
     struct Case {
         const char* session;  // a square-window line, or nothing
         const char* action;
@@ -149,6 +166,7 @@ TEST_F(ReportCheck, ActionsThatNameWhatTheWorldLacksAreRefused) {
 // A crafted report's bytes reach the terminal and the log only as text: an ESC would drive the
 // terminal, a NUL would cut the message before the rest of it.
 TEST_F(ReportCheck, ControlBytesOfTheReportAreShownAsHex) {
+    skyring::testing::EnglishTexts english;
     using namespace std::string_literals;
     struct Case {
         const char* file;

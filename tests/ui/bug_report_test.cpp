@@ -115,7 +115,7 @@ TEST(BugReport, AMapEditorSessionWithASettingsChangeReplaysWithTheToolToItsEnd) 
     const testing::ToolRun run =
         testing::RunTool("replay '" + report.string() + "' --root '" + ui.GameFolder.string() + "' --out '" + replayed.string() + "'");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("the replay reached the game of end.sav exactly"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("přehrání došlo přesně ke hře z end.sav"), std::string::npos) << run.output;
     EXPECT_EQ(ReadText(replayed), ReadText(report / "end.sav"));
 }
 
