@@ -8,6 +8,7 @@
 #include <atomic>
 #include <clocale>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 // gettext keeps what it has looked up; this counter, which the C library exports for exactly
@@ -18,6 +19,31 @@ namespace skyring {
 namespace {
 
 std::atomic<Language> current{Language::Czech};
+
+// LANGUAGE as the program found it, kept when English first sets it, so that switching back to
+// Czech leaves the environment as it was: a later choice "from the environment" must read the
+// player's environment, not ours.
+struct FoundLanguageVariable {
+    bool Kept = false;
+    bool Set = false;
+    std::string Value;
+} found;
+
+void SetLanguageVariable(const char* value) {
+    if (!found.Kept) {
+        const char* was = std::getenv("LANGUAGE");
+        found = {true, was != nullptr, was ? was : ""};
+    }
+    setenv("LANGUAGE", value, 1);
+}
+
+void RestoreLanguageVariable() {
+    if (!found.Kept) return;
+    if (found.Set)
+        setenv("LANGUAGE", found.Value.c_str(), 1);
+    else
+        unsetenv("LANGUAGE");
+}
 
 bool StartsWith(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
@@ -75,9 +101,10 @@ bool UseLanguage(Language language, const std::filesystem::path& catalogueFolder
         }
         // gettext reads LANGUAGE only when the messages locale is not plain "C"; C.UTF-8 is
         // built into the C library, so no locale needs to be generated on the machine.
-        setenv("LANGUAGE", "en", 1);
+        SetLanguageVariable("en");
         if (std::setlocale(LC_MESSAGES, "C.UTF-8") == nullptr) std::setlocale(LC_MESSAGES, "");
     }
+    if (language == Language::Czech) RestoreLanguageVariable();
     current = language;
     ++_nl_msg_cat_cntr;
     return true;

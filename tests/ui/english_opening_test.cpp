@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "screen/production_menu.h"
+#include "setup/preferences_file.h"
 #include "support/po_catalogue.h"
 #include "ui/drawn_text.h"
 #include "ui/windows_test_support.h"
@@ -201,6 +202,33 @@ TEST(EnglishOpening, TheSideWindowsAreEnglishToo) {
     WaitForMap(ui);
     ASSERT_TRUE(ui.RunScript()) << ui.Failed();
     ExpectNoCzech(drawn, ui.World);
+}
+
+// The language choice of the settings window applies at the click, with the window still open,
+// and is kept in the preferences; the written Czech comes back with "Čeština".
+TEST(EnglishOpening, TheSettingsWindowSwitchesTheLanguageAtOnceAndKeepsIt) {
+    BackToCzech backToCzech;
+    UiHarness ui;
+    ASSERT_EQ(CurrentLanguage(), Language::Czech);
+    const fs::path preferences = ui.Folder / "predvolby.txt";
+    SDL_Rect r = ui.Main->Title().EntryRect(screen::TitleEntry::Settings);
+    ui.ClickAt(r.x + r.w / 2, r.y + r.h / 2);
+    ui.WaitForWindow("NASTAVENÍ");
+    ui.ClickItem("LanguageEnglish", true);
+    ui.Then([] { return CurrentLanguage() == Language::English; }, "English");
+    ui.Do([&] {
+        EXPECT_EQ(ui.Window.TopModal()->Title(), "SETTINGS");
+        EXPECT_EQ(ChosenLanguageIn(preferences.string()), Language::English);
+    });
+    ui.ClickItem("LanguageCzech", true);
+    ui.Then([] { return CurrentLanguage() == Language::Czech; }, "Czech");
+    ui.Do([&] {
+        EXPECT_EQ(ui.Window.TopModal()->Title(), "NASTAVENÍ");
+        EXPECT_STREQ(Tr("Konec kola"), "Konec kola");
+        EXPECT_EQ(ChosenLanguageIn(preferences.string()), Language::Czech);
+    });
+    ui.Do([&ui] { ui.Window.TopModal()->Close(); });
+    ASSERT_TRUE(ui.RunScript()) << ui.Failed();
 }
 
 }  // namespace
