@@ -4,29 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "world/language.h"
+#include "support/english.h"
 #include "world/phrase.h"
 #include "world/user_interface.h"
 
 namespace skyring::testing {
 
-class InEnglish {
-public:
-    InEnglish()
-        : active_(UseLanguage(Language::English,
-                              FindCatalogueFolder(CatalogueCandidates(std::filesystem::canonical("/proc/self/exe"))))) {}
-    ~InEnglish() { UseLanguage(Language::Czech, {}); }
-    InEnglish(const InEnglish&) = delete;
-    InEnglish& operator=(const InEnglish&) = delete;
-
-    // Whether the English catalogue was found: a test without it would compare Czech.
-    bool Active() const { return active_; }
-
-private:
-    bool active_;
-};
+using InEnglish = EnglishTexts;
 
 // A recorder that also keeps what the screen would show: the Czech lines as every recorder
 // has them, and the sentences in the player's language.

@@ -15,6 +15,7 @@
 #include "session/play_session.h"
 #include "session/replay.h"
 #include "turn/city_economy.h"
+#include "support/english.h"
 #include "turn/production.h"
 #include "world/city_names.h"
 
@@ -24,12 +25,11 @@ namespace {
 class InEnglish : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(UseLanguage(Language::English,
-                                FindCatalogueFolder(CatalogueCandidates(std::filesystem::canonical("/proc/self/exe")))));
+        ASSERT_TRUE(english.Active());
         BuildWorld(world);
         world.Ui = &logging;
     }
-    void TearDown() override { UseLanguage(Language::Czech, {}); }
+    EnglishTexts english;
 
     const LogEntry& Newest() const { return world.Log.Entries().back(); }
 

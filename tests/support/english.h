@@ -4,21 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "world/language.h"
 
 namespace skyring::testing {
 
 class EnglishTexts {
 public:
-    EnglishTexts() {
-        const auto folder = FindCatalogueFolder(CatalogueCandidates(std::filesystem::canonical("/proc/self/exe")));
-        EXPECT_TRUE(UseLanguage(Language::English, folder)) << "the English catalogue was not found";
+    EnglishTexts() : active_(UseLanguageOfThisProgram(Language::English)) {
+        EXPECT_TRUE(active_) << "the English catalogue was not found";
     }
     ~EnglishTexts() { UseLanguage(Language::Czech, {}); }
     EnglishTexts(const EnglishTexts&) = delete;
     EnglishTexts& operator=(const EnglishTexts&) = delete;
+
+    // Whether the English catalogue was found: a test without it would compare Czech.
+    bool Active() const { return active_; }
+
+private:
+    bool active_;
 };
 
 }  // namespace skyring::testing

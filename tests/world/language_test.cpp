@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "support/english.h"
 #include "world/language.h"
 #include "world/phrase.h"
 
@@ -62,12 +63,8 @@ TEST(Language, APhraseIsRecordedInCzech) {
 // Switches to English for one test, with the catalogue the build compiled, and back.
 class InEnglish : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto folder = FindCatalogueFolder(CatalogueCandidates(std::filesystem::canonical("/proc/self/exe")));
-        ASSERT_FALSE(folder.empty()) << "the build's English catalogue is missing";
-        ASSERT_TRUE(UseLanguage(Language::English, folder));
-    }
-    void TearDown() override { UseLanguage(Language::Czech, {}); }
+    void SetUp() override { ASSERT_TRUE(english.Active()); }
+    skyring::testing::EnglishTexts english;
 };
 
 TEST_F(InEnglish, ShownTextsAreEnglishAndRecordedOnesStayCzech) {
